@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "platform/app/clock.h"
+#include "platform/app/random.h"
+#include "platform/scene/math.h"
+
+namespace vetla {
+
+class Animations;
+class Assets;
+class Audio;
+class Graphics;
+class Gui;
+class Input;
+class Navigation;
+class Physics;
+class Scene;
+class Settings;
+
+enum class SoundOutput {
+  none,      ///< Sounds keep their time but are not mixed.
+  speakers,  ///< The same as `none` where there is no sound device.
+  loopback,  ///< Mixed on request, by `Audio::mix`.
+};
+
+/// What the program, or a test, hands to the engine.
+struct Host {
+  std::filesystem::path root;        ///< Holds content/ and assets/.
+  std::filesystem::path dataFolder;  ///< Empty: nothing is kept.
+  std::uint32_t seed = 1;
+  Vec2 screenSize{1280, 720};
+  SoundOutput sound = SoundOutput::none;
+  std::string configUrl;  ///< Empty: the address in content/.
+  std::function<void(const std::string& address)> openLink;
+};
+
+/// One run of the game: the platform's modules, and the order in which a frame calls them.
+class Engine {
+ public:
+  explicit Engine(Host host);
+  ~Engine();
+
+  /// Everything but drawing.
+  void runFrame(float realSeconds);
+  /// Needs a Window, which must outlive the engine.
+  void draw();
+  void goToBackground();
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  const Host& host() const { return host_; }
+  Vec2 screenSize() const { return host_.screenSize; }
+  void setScreenSize(Vec2 pixels) { host_.screenSize = pixels; }
+
+  Clock& clock() { return clock_; }
+  Random& random() { return random_; }
+  Assets& assets() { return *assets_; }
+  Settings& settings() { return *settings_; }
+  Input& input() { return *input_; }
+  Physics& physics() { return *physics_; }
+  Navigation& navigation() { return *navigation_; }
+  Animations& animations() { return *animations_; }
+  Audio& audio() { return *audio_; }
+  Graphics& graphics() { return *graphics_; }
+  Gui& gui() { return *gui_; }
+  Scene& scene() { return *scene_; }
+
+  /// The one `T` of this run: where a component keeps what must outlive its scene, in place of a static variable.
+  template <class T>
+  T& lasting() {
+    std::shared_ptr<void>& slot = lasting_[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
+ private:
+  void runPhysicsSteps();
+
+  Host host_;
+  Clock clock_;
+  Random random_;
+  double unsteppedTime_ = 0;
+  bool quitRequested_ = false;
+  std::map<std::type_index, std::shared_ptr<void>> lasting_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Navigation> navigation_;
+  std::unique_ptr<Animations> animations_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<Gui> gui_;
+  std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace vetla

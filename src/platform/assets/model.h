@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/assets/handles.h"
+#include "platform/scene/math.h"
+#include "platform/scene/value.h"
+
+namespace vetla {
+
+class Assets;
+
+struct Vertex {
+  Vec3 position{0};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0}, lightMapUv{0};
+  Color color;
+  glm::vec<4, std::uint8_t> bones{0};
+  Vec4 weights{0};
+};
+
+struct Material {
+  enum class Alpha { opaque, cutOut, blended };
+
+  Picture texture;  ///< May be absent.
+  Color color;
+  Alpha alpha = Alpha::opaque;
+  bool unlit = false;
+  bool doubleSided = false;
+};
+
+/// The triangles of a mesh that share a material.
+struct Surface {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  Material material;
+};
+
+struct MeshData {
+  std::string name;
+  std::vector<Surface> surfaces;
+  std::vector<Mat4> inverseBindPoses;  ///< One for each bone; empty unless skinned.
+  Vec3 min{0}, max{0};
+};
+
+/// A glTF file, converted to the game's space.
+struct Model {
+  struct Node {
+    std::string name;
+    Vec3 position{0};
+    Quat rotation = noRotation;
+    Vec3 scale{1};
+    Mesh mesh;               ///< May be absent.
+    std::vector<int> bones;  ///< The nodes that move a skinned mesh.
+    std::vector<int> children;
+    Value extras;  ///< More about the node's object, as a scene would say it; or none.
+  };
+
+  /// Keys for one property of one node, blended linearly.
+  struct Track {
+    enum class Property { position, rotation, scale };
+
+    std::string node;
+    Property property = Property::position;
+    std::vector<float> times;
+    std::vector<Vec4> values;  ///< A rotation is (x, y, z, w).
+  };
+
+  struct Clip {
+    std::string name;
+    float length = 0;
+    std::vector<Track> tracks;
+  };
+
+  std::vector<Node> nodes;
+  std::vector<int> roots;
+  std::vector<Clip> clips;
+
+  /// A ContentError, naming the file, if it is broken.
+  static Model read(const std::filesystem::path& file, Assets& assets);
+};
+
+}  // namespace vetla

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/math.h"
+
+namespace vetla {
+
+/// RGBA, top row first.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  static Pixels read(const std::filesystem::path& file);
+  void writePng(const std::filesystem::path& file) const;
+};
+
+/// A picture. One from a file is decoded when it is first drawn, so a run that draws nothing never pays for it.
+class Texture {
+ public:
+  /// Reads only the file's header; a ContentError if that is no picture's.
+  explicit Texture(std::filesystem::path file);
+  Texture(std::string name, Pixels pixels);
+  ~Texture();
+
+  const std::string& name() const { return name_; }
+  Vec2 size() const { return size_; }
+  Pixels pixels() const;
+  /// For pictures that move: a video, the device's camera.
+  void replace(Pixels pixels);
+
+ private:
+  std::string name_;
+  Vec2 size_{0};
+};
+
+}  // namespace vetla

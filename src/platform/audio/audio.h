@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/handles.h"
+#include "platform/scene/math.h"
+
+namespace vetla {
+
+class AudioSource;
+class Engine;
+class Mixer;
+class Voice;
+
+float lengthInSeconds(const Sound& sound);
+
+/// All that is sounding, heard from the main camera.
+class Audio {
+ public:
+  explicit Audio(Engine& engine);
+  ~Audio();
+
+  float listenerVolume = 1;
+  bool listenerPaused = false;
+  /// Told the name of each sound as it starts.
+  std::function<void(const std::string& name)> onPlay;
+
+  /// Once, to its end, whatever becomes of the caller.
+  void playAtPoint(const Sound& sound, Vec3 position);
+
+  void update(float realSeconds);
+  /// Silences what was played at a point in the scene that is going.
+  void leaveScene();
+  /// The next stretch of the mix, as left and right samples at 44,100 Hz. Only with SoundOutput::loopback.
+  std::vector<Vec2> mix(float seconds);
+
+ private:
+  friend class AudioSource;
+
+  std::shared_ptr<Voice> start(const Sound& sound, AudioSource* source, Vec3 position, bool loop);
+  void stopAll(const AudioSource* source);
+
+  Engine& engine_;
+  std::unique_ptr<Mixer> mixer_;  ///< Absent where there is nothing to play on.
+  std::vector<std::shared_ptr<Voice>> voices_;
+};
+
+}  // namespace vetla

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/physics/collider.h"
+
+namespace vetla {
+
+struct ControllerHit {
+  Collider& collider;
+  Vec3 point, normal;
+  Vec3 moveDirection;
+};
+
+/// An upright capsule, centred on its object, that slides along what it meets and steps over what is low.
+class CharacterController : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.76f;  ///< Change it with `setHeight`.
+  float stepOffset = 0.5f;
+  float slopeLimit = 50;
+
+  MORE_SCENE_FIELDS(Collider, radius, height, stepOffset, slopeLimit)
+
+  /// Tells the object's behaviours of each collider it runs into.
+  void move(Vec3 motion);
+  bool isGrounded() const;
+  /// How far the last move really went, per second.
+  Vec3 velocity() const;
+  /// The feet stay where they are, so the object's centre moves.
+  void setHeight(float newHeight);
+};
+
+}  // namespace vetla

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/physics/collider.h"
+
+namespace vetla {
+
+class Engine;
+
+/// Bit n stands for layer n.
+using LayerMask = int;
+inline constexpr LayerMask allLayers = ~0;
+/// All but layer 2, which is for things that rays should pass by.
+inline constexpr LayerMask defaultRayLayers = ~(1 << 2);
+
+struct RayHit {
+  Collider* collider = nullptr;
+  Vec3 point{0}, normal{0};
+  float distance = 0;
+
+  /// The owner of the collider.
+  Object& object() const { return collider->object(); }
+};
+
+class Physics {
+ public:
+  static constexpr Vec3 gravity{0, -9.81f, 0};
+
+  explicit Physics(Engine& engine);
+  ~Physics();
+
+  // Rays skip triggers and the colliders they start in, and see a move or a switch at once.
+  std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask layers = allLayers);
+  std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask layers = allLayers);
+
+  /// Lets two solid colliders pass through each other, or stops that. Triggers go on firing.
+  void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+
+  /// Simulates one step, then tells the behaviours of triggers entered, stayed in and left.
+  void step();
+};
+
+}  // namespace vetla

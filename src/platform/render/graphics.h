@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/assets/texture.h"
+#include "platform/scene/math.h"
+
+namespace vetla {
+
+class Camera;
+class Engine;
+class Painter;
+
+struct Fog {
+  bool enabled = false;
+  Color color{0, 0, 0, 1};
+  float startDistance = 0;
+  float endDistance = 30;
+};
+
+/// Draws the scene. It makes no GL call before the first `draw`, so a run without a window needs no context.
+class Graphics {
+ public:
+  explicit Graphics(Engine& engine);
+  ~Graphics();
+
+  Fog fog;
+
+  /// The camera that is seen on the screen, if any.
+  Camera* mainCamera() const;
+  Painter& painter();
+
+  /// Once a frame, drawn or not.
+  void update(float deltaTime);
+  /// The world, and over it whatever `overlay` paints.
+  void draw(const std::function<void(Painter&)>& overlay);
+  /// What the last `draw` left on the screen.
+  Pixels readScreen();
+};
+
+}  // namespace vetla

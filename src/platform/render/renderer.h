@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/assets/handles.h"
+#include "platform/scene/component.h"
+
+namespace vetla {
+
+enum class Shader {
+  material,     ///< As the mesh's materials say.
+  transparent,  ///< Lit, and blended by its alpha.
+  unlit,
+  additive,
+};
+constexpr auto namesOf(Shader) { return "material, transparent, unlit, additive"; }
+
+/// Draws a mesh at its object: by its light map if it has one, else in the light of where it stands.
+class Renderer : public Component {
+ public:
+  Optional<Mesh> mesh;
+  std::vector<Ref<Object>> bones;
+  Color color;                ///< Multiplies the materials' own.
+  Optional<Picture> texture;  ///< Replaces the materials' own.
+  Vec2 textureOffset{0};
+  Optional<Picture> lightMap;
+  Vec4 lightMapScaleOffset{1, 1, 0, 0};
+  Shader shader = Shader::material;
+  int renderQueue = 2000;  ///< Lower is drawn first.
+
+  SCENE_FIELDS(mesh, bones, color, texture, textureOffset, lightMap, lightMapScaleOffset, shader, renderQueue)
+
+ private:
+  void onEnable() override;
+  void onDisable() override;
+};
+
+}  // namespace vetla

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vetla {
+
+/// Values by key that outlive the run. A key never written, or written as another type, reads 0 or the empty text.
+class Settings {
+ public:
+  using Stored = std::variant<int, float, std::string>;
+
+  /// With an empty `folder` nothing is read or kept.
+  explicit Settings(std::filesystem::path folder);
+
+  bool has(std::string_view key) const { return find(key) != nullptr; }
+  int getInt(std::string_view key) const { return get<int>(key); }
+  float getFloat(std::string_view key) const { return get<float>(key); }
+  std::string getText(std::string_view key) const { return get<std::string>(key); }
+  void setInt(std::string_view key, int value) { set(key, value); }
+  void setFloat(std::string_view key, float value) { set(key, value); }
+  void setText(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+  const Stored* find(std::string_view key) const;
+  void set(std::string_view key, Stored value);
+  /// Replaces the file in one move, so that a kill leaves either the old values or the new.
+  void save();
+  /// Saves shortly after a change.
+  void update(float realSeconds);
+
+ private:
+  template <class T>
+  T get(std::string_view key) const {
+    const T* value = std::get_if<T>(find(key));
+    return value ? *value : T{};
+  }
+  void read();
+
+  std::filesystem::path file_;
+  std::map<std::string, Stored, std::less<>> values_;
+  bool changed_ = false;
+  bool failureReported_ = false;
+  float secondsUnsaved_ = 0;
+};
+
+}  // namespace vetla
