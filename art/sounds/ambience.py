@@ -1,0 +1,94 @@
+"""Ambience beds, for the sources of `backgroundSound` unless another is named."""
+
+from .catalogue import sound
+from .synth.foley import IRON, WOOD, bounce, creak, drip, knock, rattle, wind
+from .synth.space import hall, wide
+from .synth.voice import GHOST, scream
+from .synth.waves import (about, band, between, low, mix, noise, resonant, scattered, shaped, spliced, tone, unit,
+                          wander, wrapped)
+
+SECONDS = 24
+STEADY = SECONDS + 2  # A texture runs on past the loop's end, to be spliced.
+
+
+def _bed(texture, *events):
+    """A steady texture in both ears, and far-off events to either side."""
+    return mix(spliced(unit(wide(texture)), SECONDS), *[wrapped(event, SECONDS) for event in events])
+
+
+def _far(count, make, side, echo=1.6):
+    return hall(scattered(SECONDS, count, make), echo, 0.8, side)
+
+
+def _air(bottom, top):
+    return band(noise(STEADY), bottom, top) * (1 + 0.2 * wander(STEADY, 0.4))
+
+
+def _settling():
+    return low(creak(WOOD, about(110, 0.3), between(0.5, 1.3), (between(12, 30), between(30, 90), 18)), 1800)
+
+
+def _cricket(pitch, interval):
+    chirp = mix(*[(pulse * 0.028, shaped(tone(0.022, (pitch * 1.02, pitch * 0.98)), (0, 1, 0))) for pulse in range(4)])
+    count = round(SECONDS / interval)
+    return mix(*[((index + between(0, 0.12)) * SECONDS / count, between(0.6, 1) * chirp)
+                 for index in range(count) if between(0, 1) < 0.85])
+
+
+def _owl():
+    def hoot(seconds):
+        return shaped(tone(seconds, (390, 440, 425, 370)) + 0.2 * band(noise(seconds), 350, 900), (0, 1, 0.8, 0))
+
+    return mix(hoot(0.55), (1.3, 0.6 * hoot(0.12)), (1.55, hoot(0.9)))
+
+
+@sound(-11, loop=True)
+def indoors():
+    """the ground floor and upstairs"""
+    return _bed(lambda: _air(60, 240) + 0.6 * low(wind(STEADY, 330, 0.9), 900), 0.7 * _far(3, _settling, -0.6),
+                0.5 * _far(4, lambda: knock(WOOD, about(150, 0.4), 1500), 0.7))
+
+
+@sound(-11, loop=True)
+def cellar():
+    """the cellar and the tunnel"""
+    return _bed(lambda: _air(45, 170) + 0.4 * resonant(noise(STEADY), 147, 5) + 0.25 * resonant(noise(STEADY), 208, 5),
+                0.6 * _far(9, lambda: drip(about(900, 0.4)), 0.6, 2.6),
+                0.5 * _far(2, lambda: bounce(IRON, 130, 0.3, 3, 900), -0.7, 3))
+
+
+@sound(-11, loop=True)
+def attic():
+    """the attic"""
+    return _bed(lambda: wind(STEADY, 520, 1.5) + 0.3 * _air(70, 220), 0.7 * _far(5, _settling, 0.5, 0.9),
+                0.3 * _far(2, lambda: rattle(WOOD, 900, 0.7, 12), -0.8, 0.7))
+
+
+@sound(-11, loop=True)
+def yard():
+    """the yard"""
+    return _bed(lambda: wind(STEADY, 620, 0.3) + 0.22 * _air(1800, 6000) * (0.6 + 0.4 * wander(STEADY, 0.4)),
+                0.2 * _far(2, lambda: creak(IRON, 520, 1, (300, 620, 450)), 0.7),
+                0.1 * hall(_cricket(4400, 0.55), 0.6, 0.4, -0.6))
+
+
+@sound(-23, loop=True)
+def night():
+    """the source of `FadeNightSound`"""
+    return _bed(lambda: wind(STEADY, 300, 0.2), 0.4 * _far(1, _owl, -0.5, 2.4), 0.08 * hall(_cricket(3900, 0.8), 1, 0.8, 0.5))
+
+
+@sound(-17, loop=True)
+def crickets():
+    """the long grass"""
+    singers = ((4300, 0.42, -0.8), (4750, 0.57, 0.7), (3950, 0.71, 0.1))
+    return _bed(lambda: _air(100, 700) + 0.3 * _air(4200, 5200),
+                *[hall(_cricket(pitch, interval), 0.6, 0.4, side) for pitch, interval, side in singers])
+
+
+@sound(-22, loop=True)
+def forest():
+    """the source of `triggerForestSound.soundHolder`, at volume 1"""
+    return _bed(lambda: _air(700, 4500) * (0.5 + 0.4 * wander(STEADY, 0.3)) + 0.7 * wind(STEADY, 380, 0.1),
+                0.7 * _far(2, _owl, 0.6, 2.4), 0.6 * _far(3, _settling, -0.4),
+                0.5 * _far(1, lambda: scream(GHOST, 0.6, (700, 920, 640), "aä"), -0.8, 2.8))

@@ -1,0 +1,65 @@
+"""Vetla."""
+
+from .catalogue import sound
+from .synth.foley import WOOD, cloth, creak, gravel, knock, scrape, thud
+from .synth.instruments import notes
+from .synth.space import room
+from .synth.voice import HER, breath, hum, laugh, voice, wheeze, whisper
+from .synth.waves import about, band, driven, length, mix, noise, repeated
+from .tunes import LULLABY_OPENING
+
+
+@sound(-16, takes=6)
+def step_floor(take):
+    """`VetlaFootstep.footstepVetla`: a wooden clog, and the other foot dragged after it"""
+    clog = mix(thud(about(62), 0.3), knock(WOOD, about(74), 1500), 0.55 * knock(WOOD, about(310, 0.05), 3200))
+    drag = scrape(WOOD, about(150), about(0.42, 0.15), (0, 0.5, 1, 0.7, 0), 3200)
+    board = creak(WOOD, about(130), 0.3, (about(70, 0.3), about(130, 0.3)))
+    return room(mix(clog, (0.06, (0.22 if take % 2 else 0.05) * board), (0.15, 0.36 * drag)), 0.7, 0.3)
+
+
+@sound(-18, takes=4)
+def step_gravel(_take):
+    """`VetlaFootstep.footstepGrusVetla`"""
+    tread = mix(0.9 * thud(about(65)), gravel(0.25, (1, 0.8, 0.2, 0), 950))
+    return mix(tread, (0.17, 0.5 * gravel(about(0.5), (0, 0.7, 1, 0.6, 0), 750)))
+
+
+@sound(-14, takes=5)
+def laugh_short(take):
+    """`VetlaSounds.Vlaugh`"""
+    manners = (((330, 370, 290, 210), "e", 7, 0.17), ((210, 190, 140), "ö", 4, 0.29), ((480, 590, 500, 380), "i", 9, 0.13),
+               ((300, 440, 380, 230), "ä", 8, 0.19), ((250, 280, 170), "o", 5, 0.24))
+    bursts = laugh(HER, *manners[take])
+    return room(mix(bursts, (length(bursts) - 0.1, 0.35 * wheeze(HER, about(0.55, 0.2), about(520, 0.2)))), 0.9, 0.28)
+
+
+def _cackle():
+    whoop = voice(HER, 0.6, (300, 520, 640, 590), "eäa", (0, 0.7, 1, 1, 0))
+    peal = mix(whoop, (0.55, laugh(HER, (620, 540, 420, 300), "ä", 10, 0.145)))
+    return mix(peal, (length(peal) - 0.1, 0.5 * wheeze(HER, 0.5, 640)),
+               (length(peal) + 0.4, 0.8 * laugh(HER, (450, 340, 180), "a", 7, 0.19)))
+
+
+@sound(-12)
+def cackle():
+    """`VetlaSounds.skratt`"""
+    return room(driven(_cackle(), 1.6), 1.1, 0.3)
+
+
+@sound(-15, takes=5)
+def call_voice(take):
+    """`ChatScript.audioCallClip`"""
+    performances = (lambda: whisper(HER, 16),
+                    lambda: hum(HER, notes(LULLABY_OPENING, 0.5, octave=-1)),
+                    _cackle,
+                    lambda: repeated(3, 1.9, lambda: mix(0.6 * wheeze(HER, 0.8, 430), (0.85, breath(HER, 1, "aöo")))),
+                    lambda: mix(whisper(HER, 7), (2.6, laugh(HER, (230, 200, 140), "ö", 5, 0.26))))
+    line = band(driven(room(performances[take](), 0.4), 1.8), 280, 3400, 3)
+    return mix(line, 0.006 * band(noise(length(line) + 0.9), 300, 3400))
+
+
+@sound(-14)
+def ragdoll_thud():
+    """`ragdollFallSound.ObjectLjud`"""
+    return room(mix(thud(64, 0.35), 0.6 * knock(WOOD, 78, 800), (0.11, 0.6 * thud(95)), 0.2 * cloth(0.4)))
