@@ -1,7 +1,7 @@
 """Ambience beds, for the sources of `backgroundSound` unless another is named."""
 
 from .catalogue import sound
-from .synth.foley import IRON, WOOD, bounce, creak, drip, knock, rattle, wind
+from .synth.foley import GLASS, IRON, WOOD, bounce, creak, drip, grains, rattle, wind
 from .synth.space import hall, wide
 from .synth.voice import GHOST, scream
 from .synth.waves import (about, band, between, low, mix, noise, resonant, scattered, shaped, spliced, tone, unit,
@@ -22,6 +22,15 @@ def _far(count, make, side, echo=1.6):
 
 def _air(bottom, top):
     return band(noise(STEADY), bottom, top) * (1 + 0.2 * wander(STEADY, 0.4))
+
+
+def _pipe(pitch):
+    return resonant(noise(STEADY), pitch, 5)
+
+
+def _leaves():
+    flutter = band(noise(STEADY) + 2 * grains(STEADY, 3000), 1000, 4500)
+    return flutter * (0.55 + 0.45 * wander(STEADY, 0.3)) ** 2
 
 
 def _settling():
@@ -45,14 +54,14 @@ def _owl():
 @sound(-11, loop=True)
 def indoors():
     """the ground floor and upstairs"""
-    return _bed(lambda: _air(60, 240) + 0.6 * low(wind(STEADY, 330, 0.9), 900), 0.7 * _far(3, _settling, -0.6),
-                0.5 * _far(4, lambda: knock(WOOD, about(150, 0.4), 1500), 0.7))
+    return _bed(lambda: 0.5 * _air(60, 240) + low(wind(STEADY, 380, 1.2), 1200), 0.8 * _far(3, _settling, -0.6),
+                0.4 * _far(3, lambda: rattle(GLASS, 640, 0.5, 7), 0.7))
 
 
 @sound(-11, loop=True)
 def cellar():
     """the cellar and the tunnel"""
-    return _bed(lambda: _air(45, 170) + 0.4 * resonant(noise(STEADY), 147, 5) + 0.25 * resonant(noise(STEADY), 208, 5),
+    return _bed(lambda: 0.7 * _air(60, 220) + 0.12 * _air(300, 1800) + 0.5 * _pipe(147) + 0.35 * _pipe(208),
                 0.6 * _far(9, lambda: drip(about(900, 0.4)), 0.6, 2.6),
                 0.5 * _far(2, lambda: bounce(IRON, 130, 0.3, 3, 900), -0.7, 3))
 
@@ -67,7 +76,7 @@ def attic():
 @sound(-11, loop=True)
 def yard():
     """the yard"""
-    return _bed(lambda: wind(STEADY, 620, 0.3) + 0.22 * _air(1800, 6000) * (0.6 + 0.4 * wander(STEADY, 0.4)),
+    return _bed(lambda: wind(STEADY, 620, 0.3) + 0.2 * _leaves(),
                 0.2 * _far(2, lambda: creak(IRON, 520, 1, (300, 620, 450)), 0.7),
                 0.1 * hall(_cricket(4400, 0.55), 0.6, 0.4, -0.6))
 
@@ -75,7 +84,8 @@ def yard():
 @sound(-23, loop=True)
 def night():
     """the source of `FadeNightSound`"""
-    return _bed(lambda: wind(STEADY, 300, 0.2), 0.4 * _far(1, _owl, -0.5, 2.4), 0.08 * hall(_cricket(3900, 0.8), 1, 0.8, 0.5))
+    return _bed(lambda: wind(STEADY, 300, 0.2), 0.4 * _far(1, _owl, -0.5, 2.4),
+                0.08 * hall(_cricket(3900, 0.8), 1, 0.8, 0.5))
 
 
 @sound(-17, loop=True)
@@ -89,6 +99,6 @@ def crickets():
 @sound(-22, loop=True)
 def forest():
     """the source of `triggerForestSound.soundHolder`, at volume 1"""
-    return _bed(lambda: _air(700, 4500) * (0.5 + 0.4 * wander(STEADY, 0.3)) + 0.7 * wind(STEADY, 380, 0.1),
+    return _bed(lambda: 0.5 * _leaves() + wind(STEADY, 380, 0.1),
                 0.7 * _far(2, _owl, 0.6, 2.4), 0.6 * _far(3, _settling, -0.4),
                 0.5 * _far(1, lambda: scream(GHOST, 0.6, (700, 920, 640), "aä"), -0.8, 2.8))

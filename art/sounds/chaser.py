@@ -63,7 +63,8 @@ def frozen():
 @sound(-10)
 def sees_player():
     """`maniacScream.seePlayerSound`"""
-    return room(mix(scream(BEAST, 1.6, (110, 250, 270, 230, 120), "oaaäö"), 0.5 * voice(BEAST, 1.6, 60, "oa")), 1.5, 0.4)
+    return room(mix(scream(BEAST, 1.6, (110, 250, 270, 230, 120), "oaaäö"),
+                    0.5 * voice(BEAST, 1.6, 60, "oa")), 1.5, 0.4)
 
 
 @sound(-10)
@@ -99,7 +100,8 @@ def ossmira_pain():
 @sound(-12)
 def ossmira_die():
     """`soundEffects2.die`"""
-    return room(mix(scream(GHOST, 2.6, (700, 950, 720, 430, 170), "iäaou"), (1.8, 0.4 * breath(GHOST, 1.8, "ou"))), 3, 0.8)
+    return room(mix(scream(GHOST, 2.6, (700, 950, 720, 430, 170), "iäaou"),
+                    (1.8, 0.4 * breath(GHOST, 1.8, "ou"))), 3, 0.8)
 
 
 @sound(-21)

@@ -9,7 +9,8 @@ from .synth.waves import about, between, faded, mix, repeated, unit
 
 def _shut(pitch, catch):
     """A leaf meeting its frame."""
-    return unit(mix(knock(WOOD, pitch, 2200), 0.8 * thud(pitch * 0.85), (0.012, 0.4 * latch(catch))))
+    return unit(mix(knock(WOOD, pitch, 2200), 0.7 * knock(WOOD, pitch * 2.3, 3000), 0.8 * thud(pitch * 0.85),
+                    (0.012, 0.4 * latch(catch))))
 
 
 def _tugs(count, interval, make):
@@ -28,12 +29,12 @@ def inner_open(take):
 def inner_close(take):
     """`doorClose` of `OpenCloseDoors`; the leaf lands 0.9 s in"""
     slips = ((380, 300, 110), (105, 70, 30), (640, 480, 300))[take]
-    return room(mix(0.3 * creak(WOOD, about(150), 0.8, slips), (0.9, _shut(about(82), about(750)))), 0.7, 0.3)
+    return room(mix(0.17 * creak(WOOD, about(150), 0.8, slips), (0.9, _shut(about(82), about(750)))), 0.7, 0.3)
 
 
 @sound(-17)
 def inner_locked():
-    """`doorLockedLjud` of the inner, attic and back doors; `openDoors.doorLockedLjud`"""
+    """`doorLockedLjud` of the inner, attic and back doors"""
     return room(_tugs(4, 0.15, lambda: mix(latch(about(680)), (0.03, 0.8 * knock(WOOD, 105, 1800)))))
 
 
@@ -124,7 +125,8 @@ def drawer_in():
 @sound(-22)
 def display_cabinet():
     """`doorLjud` of the four `openCloseVitrindoor` watchers"""
-    return room(mix(latch(1500), 0.4 * rattle(GLASS, 880, 0.25, 6), (0.12, 0.4 * creak(LATCH, 950, 0.65, (420, 900, 760)))))
+    return room(mix(latch(1500), 0.4 * rattle(GLASS, 880, 0.25, 6),
+                    (0.12, 0.4 * creak(LATCH, 950, 0.65, (420, 900, 760)))))
 
 
 @sound(-18)
@@ -136,7 +138,8 @@ def trunk_open():
 @sound(-15)
 def trunk_close():
     """`openCloseBaklucka.doorClose`"""
-    return room(mix(0.25 * creak(SHEET, 170, 0.7, (150, 50)), (0.88, mix(thud(68), knock(SHEET, 88, 1800), 0.4 * latch(430)))))
+    return room(mix(0.25 * creak(SHEET, 170, 0.7, (150, 50)),
+                    (0.88, mix(thud(68), knock(SHEET, 88, 1800), 0.4 * latch(430)))))
 
 
 @sound(-19)
@@ -148,7 +151,8 @@ def trunk_locked():
 @sound(-18)
 def bonnet_open():
     """`openCloseMotorhuv.doorOpen`"""
-    return room(mix(knock(SHEET, 62, 2500), 0.5 * knock(IRON, 350), (0.15, 0.6 * creak(IRON, 280, 0.8, (70, 310, 420)))))
+    return room(mix(knock(SHEET, 62, 2500), 0.5 * knock(IRON, 350),
+                    (0.15, 0.6 * creak(IRON, 280, 0.8, (70, 310, 420)))))
 
 
 @sound(-14)
@@ -157,10 +161,11 @@ def bonnet_close():
     return room(mix(0.25 * creak(IRON, 280, 0.7, (380, 120)), (0.88, bounce(SHEET, 60, 0.07, 3, 4000))))
 
 
-@sound(-20)
+@sound(-14)
 def car_door_broken():
-    """`openDoors.brokenCarDoor`"""
-    return room(mix(_tugs(2, 0.24, lambda: knock(LATCH, 380, 3000)), (0.1, 0.4 * creak(SHEET, 140, 0.3, 28))))
+    """`openDoors.brokenCarDoor`: it comes off its hinges"""
+    return room(mix(0.6 * latch(380), (0.08, 0.5 * creak(SHEET, 140, 0.4, (30, 240))), (0.42, 0.5 * knock(IRON, 520)),
+                    (0.75, bounce(SHEET, 96, 0.17, 5))), 0.9)
 
 
 @sound(-22)
@@ -191,7 +196,8 @@ def secret_button():
 @sound(-17)
 def secret_open():
     """the source of `openSecretDoorTrigger.doorljud`"""
-    return room(mix(scrape(STONE, 75, 2, (0, 1, 0.7, 1, 0), 1800), 0.5 * creak(WOOD, 68, 2, (14, 34, 22)), (1.9, thud(62))), 1)
+    return room(mix(scrape(STONE, 75, 2, (0, 1, 0.7, 1, 0), 1800), 0.5 * creak(WOOD, 68, 2, (14, 34, 22)),
+                    (1.9, thud(62))), 1)
 
 
 @sound(-16)
@@ -204,7 +210,8 @@ def exit_locked():
 def exit_open():
     """`soundEffects.exitDoorOpen`"""
     return room(mix(0.4 * rattle(LATCH, 1800, 0.2, 4), (0.25, latch(380)), (0.55, knock(IRON, 240, 3000)),
-                    (0.75, creak(WOOD, 72, 2.2, (16, 45, 130, 190, 70))), (1.2, 0.5 * faded(wind(3, 600), 1.5, 1.4))), 1.1)
+                    (0.75, creak(WOOD, 72, 2.2, (16, 45, 130, 190, 70))),
+                    (1.2, 0.5 * faded(wind(3, 600), 1.5, 1.4))), 1.1)
 
 
 @sound(-19)
@@ -235,13 +242,15 @@ def trap_wardrobe_close():
 @sound(-14)
 def trap_wardrobe_open():
     """`IfgarderobDoorOpens.gardeDoorsOpen`"""
-    return room(mix(splinter(170, 0.1), 0.6 * creak(WOOD, 105, 0.45, (200, 480)), (0.45, bounce(WOOD, 100, 0.08, 3))), 1)
+    return room(mix(splinter(170, 0.1), 0.6 * creak(WOOD, 105, 0.45, (200, 480)),
+                    (0.45, bounce(WOOD, 100, 0.08, 3))), 1)
 
 
 @sound(-10)
 def smashed():
     """`OpenCloseDoorV.doorDeadLjud`"""
-    return room(mix(thud(60), splinter(95, 0.5), (0.45, 0.8 * bounce(WOOD, 80)), (0.5, 0.4 * rattle(WOOD, 350, 0.6, 7))), 1)
+    return room(mix(thud(60), splinter(95, 0.5), (0.45, 0.8 * bounce(WOOD, 80)),
+                    (0.5, 0.4 * rattle(WOOD, 350, 0.6, 7))), 1)
 
 
 @sound(-17)

@@ -1,13 +1,15 @@
 """Traps, mechanisms and the house's own noises."""
 
+import numpy as np
+
 from .catalogue import sound
 from .synth.foley import (CARD, IRON, LATCH, SHEET, STONE, WOOD, bounce, creak, drip, grains, gravel, knock, latch,
                           motor, rattle, scrape, splinter, squelch, thud)
 from .synth.instruments import bell, notes
 from .synth.space import room
 from .synth.voice import GHOST, HIM, hum, scream
-from .synth.waves import (about, band, driven, faded, high, length, mix, noise, repeated, samples, scattered, shaped,
-                          spliced, tone, unit, wander, warped, wrapped)
+from .synth.waves import (about, band, between, driven, faded, high, length, low, mix, noise, repeated, samples,
+                          scattered, shaped, spliced, tone, unit, wander, warped, wrapped)
 from .tunes import LULLABY_OPENING
 
 
@@ -29,13 +31,15 @@ def bear_trap_snap():
 @sound(-17)
 def bear_trap_laid():
     """`BeartrapOnFloor`"""
-    return room(mix(knock(WOOD, 100, 2000), 0.7 * bounce(IRON, 290, 0.08, 3), (0.05, 0.4 * rattle(LATCH, 1350, 0.4, 9))))
+    return room(mix(knock(WOOD, 100, 2000), 0.7 * bounce(IRON, 290, 0.08, 3),
+                    (0.05, 0.4 * rattle(LATCH, 1350, 0.4, 9))))
 
 
 @sound(-17)
 def bear_trap_freed():
     """`seeBearTrap.removeBeartrapSound`"""
-    return room(mix(0.7 * creak(IRON, 340, 0.45, (40, 190, 260)), (0.45, latch(760)), (0.55, 0.5 * bounce(IRON, 300, 0.1, 3))))
+    return room(mix(0.7 * creak(IRON, 340, 0.45, (40, 190, 260)), (0.45, latch(760)),
+                    (0.55, 0.5 * bounce(IRON, 300, 0.1, 3))))
 
 
 @sound(-12)
@@ -55,6 +59,12 @@ def cage_close():
     """`prisonDoorOpenClose.doorClose`"""
     return room(mix(0.4 * creak(IRON, 255, 0.3, (700, 450)), (0.3, bounce(IRON, 125, 0.06, 4)), (0.3, 0.7 * thud(70)),
                     (0.5, 0.6 * latch(400))), 1.2, 0.4)
+
+
+@sound(-16)
+def cage_locked():
+    """`openDoors.doorLockedLjud`"""
+    return room(repeated(4, 0.14, lambda: mix(knock(IRON, about(255, 0.02)), 0.7 * latch(400))), 1, 0.35)
 
 
 @sound(-19)
@@ -86,7 +96,8 @@ def guillotine_ending():
 @sound(-19, loop=True)
 def well_crank():
     """`vevarBrunnLjud.vevLjud`"""
-    axle = repeated(2, 1.6, lambda: mix(creak(IRON, 430, 0.7, (200, 510, 380)), (0.7, creak(WOOD, 120, 0.9, (30, 70, 25)))))
+    axle = repeated(2, 1.6, lambda: mix(creak(IRON, 430, 0.7, (200, 510, 380)),
+                                        (0.7, creak(WOOD, 120, 0.9, (30, 70, 25)))))
     return wrapped(mix(axle, 0.5 * repeated(16, 0.2, lambda: knock(LATCH, 640))), 3.2)
 
 
@@ -113,7 +124,8 @@ def sliding_plate():
 def fan():
     """a source on the attic fan"""
     blades = band(noise(5), 150, 1500, 1) * (1 + 0.7 * tone(5, 13))
-    return spliced(blades, 4) + 0.1 * driven(tone(4, 100), 3) + 0.15 * wrapped(repeated(13, 4 / 13, lambda: knock(SHEET, 520, 3000)), 4)
+    loose_guard = repeated(13, 4 / 13, lambda: knock(SHEET, 520, 3000))
+    return spliced(blades, 4) + 0.1 * driven(tone(4, 100), 3) + 0.15 * wrapped(loose_guard, 4)
 
 
 @sound(-22, loop=True)
@@ -128,17 +140,23 @@ def switch():
     return room(mix(knock(STONE, 1100), (0.025, knock(LATCH, 1500)), 0.4 * knock(WOOD, 300)))
 
 
-@sound(-19)
+def _arc():
+    seconds = between(0.25, 0.7)
+    buzz = high(np.abs(tone(seconds, 50)) ** 8 * noise(seconds), 900) * (wander(seconds, 28) > -0.2)
+    return shaped(low(0.6 * buzz + high(grains(seconds, 160), 1500), 6000), (1, 0.7, 0.5, 0))
+
+
+@sound(-21, loop=True)
 def sparks():
-    """a source on a cut cable"""
-    arc = high(driven(tone(0.8, 100), 20) * noise(0.8), 900) * (wander(0.8, 28) > 0.1)
-    return room(shaped(0.5 * arc + high(grains(0.8, 120), 1500), (1, 0.7, 0.5, 0)))
+    """a source on `openDoors.microSparks`"""
+    return wrapped(room(scattered(4, 6, _arc)), 4)
 
 
 @sound(-28, loop=True)
 def clock():
     """a source on a clock"""
-    beats = [(second, mix(knock(LATCH, 1350 - 280 * (second % 2), 5000), 0.6 * knock(WOOD, 340))) for second in range(8)]
+    beats = [(second, mix(knock(LATCH, 1350 - 280 * (second % 2), 5000), 0.6 * knock(WOOD, 340)))
+             for second in range(8)]
     return wrapped(mix((0.3, room(mix(*beats)))), 8)
 
 
@@ -164,7 +182,8 @@ def tunnel_cover():
 @sound(-16)
 def generator_start():
     """`generatorSound.generatorStart`"""
-    return room(mix(0.5 * scrape(CARD, 400, 0.35), (0.2, shaped(motor(2, (5, 9, 6, 17, 26, 25), 72), (1, 0.7, 1, 1, 1, 0)))))
+    return room(mix(0.5 * scrape(CARD, 400, 0.35),
+                    (0.2, shaped(motor(2, (5, 9, 6, 17, 26, 25), 72), (1, 0.7, 1, 1, 1, 0)))))
 
 
 @sound(-19, loop=True)

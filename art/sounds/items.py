@@ -55,7 +55,8 @@ def smash_camera():
 @sound(-20)
 def place_battery():
     """`pickUp.placeBattery`"""
-    return room(mix(0.4 * scrape(CARD, 420, 0.15), (0.15, latch(820)), (0.25, 0.2 * faded(driven(tone(0.6, 100), 9), 0.05, 0.4))))
+    return room(mix(0.4 * scrape(CARD, 420, 0.15), (0.15, latch(820)),
+                    (0.25, 0.2 * faded(driven(tone(0.6, 100), 9), 0.05, 0.4))))
 
 
 @sound(-20)
@@ -145,7 +146,8 @@ def drop_battery():
 @sound(-14)
 def drop_gun():
     """the shotgun"""
-    return room(mix(0.7 * thud(85), bounce(WOOD, 165, 0.15, 3), (0.05, 0.7 * bounce(IRON, 300, 0.12, 3)), 0.4 * latch(900)))
+    return room(mix(0.7 * thud(85), bounce(WOOD, 165, 0.15, 3), (0.05, 0.7 * bounce(IRON, 300, 0.12, 3)),
+                    0.4 * latch(900)))
 
 
 @sound(-15)
@@ -169,4 +171,5 @@ def drop_shell():
 @sound(-22)
 def drop_teddy():
     """the teddy"""
-    return room(mix(thud(130, 0.14), 0.3 * cloth(0.2), (0.04, 0.3 * band(voice(GHOST, 0.25, (470, 330), "äm"), 500, 2600))))
+    return room(mix(thud(130, 0.14), 0.3 * cloth(0.2),
+                    (0.04, 0.3 * band(voice(GHOST, 0.25, (470, 330), "äm"), 500, 2600))))

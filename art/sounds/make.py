@@ -59,7 +59,7 @@ def preview(chosen, picture):
         tiles = []
         for index, name in enumerate(chosen):
             tile = f"{folder}/{index}.png"
-            subprocess.run(["sox", _path(name), "-n", "remix", "1", "rate", "16k",
-                            "spectrogram", "-r", "-x", "400", "-y", "257", "-z", "75", "-Z", "-15", "-o", tile], check=True)
+            subprocess.run(["sox", _path(name), "-n", "remix", "1", "rate", "16k", "spectrogram",
+                            "-r", "-x", "400", "-y", "257", "-z", "75", "-Z", "-15", "-o", tile], check=True)
             tiles += ["-label", name, tile]
         subprocess.run(["montage", *tiles, "-geometry", "+3+3", picture], check=True)

@@ -34,9 +34,10 @@ def hunt():
     """`FadeHuntMusic.huntingMusic`: a polska gone wrong"""
     beat = 0.19
     riff = "D3 D3 Eb3 D3 G#3 D3 | D3 D3 Eb3 D3 A3 G#3 | " * 4 + "F3 F3 F#3 F3 B3 F3 | E3 E3 F3 E3 Bb3 A3 | " * 4
+    lullaby_drawn_out = "D5:9 E5:3 F5:6 A5:12 G#5:18 A5:12 Bb5:12 B5:12 C#6:12"
     return wrapped(mix(hall(play(stab, riff, beat), 1.2, 0.4, -0.3),
                        0.9 * hall(play(drum, "D2:3 A1 D2:2 " * 16, beat), 1.5, 0.4),
-                       0.45 * hall(play(shiver, "D5:9 E5:3 F5:6 A5:12 G#5:18 A5:12 Bb5:12 B5:12 C#6:12", beat), 2, side=0.5),
+                       0.45 * hall(play(shiver, lullaby_drawn_out, beat), 2, side=0.5),
                        0.3 * hall(play(stab, "-:22 G#5 A5 " * 4, beat), 2, side=-0.7)), 96 * beat)
 
 
@@ -102,7 +103,9 @@ def game_over_guillotine():
 def escape():
     """`PlayMusic` in the escape ending: the lullaby turns to the major, until its last note"""
     beat = 0.7
-    tune = "D5:1.5 E5:.5 F#5 | A5:2 B5 | A5 F#5:.5 E5:.5 D5 | C#5:2 A4 | B4:1.5 D5:.5 G5 | F#5 A4 F#5 | E5:1.5 D5:.5 C#5 | D5:4"
+    tune = """D5:1.5 E5:.5 F#5 | A5:2 B5 | A5 F#5:.5 E5:.5 D5 | C#5:2 A4 |
+              B4:1.5 D5:.5 G5 | F#5 A4 F#5 | E5:1.5 D5:.5 C#5 | D5:4"""
     harmony = "D3 A3 F#4 | D3 A3 D4 | D3 A3 F#4 | A2 E3 A3 | G2 D3 B3 | D3 A3 F#4 | A2 E3 G3 | D3 A3 D4"
-    return mix(0.8 * hall(play(fiddle, tune, beat, octave=-1), side=0.2), 0.7 * hall(play(zither, harmony, beat), side=-0.4),
+    return mix(0.8 * hall(play(fiddle, tune, beat, octave=-1), side=0.2),
+               0.7 * hall(play(zither, harmony, beat), side=-0.4),
                (26 * beat, 0.5 * hall(play(music_box, "A5:2 G#5:3", beat), 4, 1)))

@@ -11,8 +11,8 @@ from .synth.waves import about, band, driven, mix, noise, repeated, spliced, wan
 @sound(-28, takes=6)
 def step_floor(_take):
     """`Footsteps.footstepConcrete`, `FootstepScript.footstepConcrete`"""
-    heel = mix(knock(WOOD, about(115, 0.15), 1100), 0.6 * thud(about(85), 0.12))
-    sole = mix(0.45 * knock(WOOD, about(170, 0.15), 1700), 0.1 * cloth(0.14, (0, 1, 0.3, 0)))
+    heel = mix(knock(WOOD, about(135, 0.1), 1500), 0.7 * thud(about(95), 0.12))
+    sole = mix(0.45 * knock(CARD, about(240, 0.15), 2200), 0.07 * cloth(0.14, (0, 1, 0.3, 0)))
     return room(mix(heel, (about(0.075, 0.25), sole)), 0.4, 0.18)
 
 

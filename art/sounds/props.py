@@ -72,7 +72,8 @@ def pedestal():
 @sound(-13)
 def manikin():
     """ManikinDoll"""
-    return room(mix(thud(88), knock(CARD, 115), (0.07, 0.7 * rattle(WOOD, 400, 0.45, 7)), (0.25, 0.6 * bounce(WOOD, 210))))
+    return room(mix(thud(88), knock(CARD, 115), (0.07, 0.7 * rattle(WOOD, 400, 0.45, 7)),
+                    (0.25, 0.6 * bounce(WOOD, 210))))
 
 
 @sound(-15)

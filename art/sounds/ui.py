@@ -29,7 +29,8 @@ def pause_click():
 @sound(-13)
 def bear_trap():
     """`ButtonClicks.bearTrap`"""
-    return room(mix(driven(mix(knock(IRON, 390), knock(LATCH, 1000)), 3), (0.08, 0.3 * rattle(IRON, 1400, 0.35, 6))), 1.2)
+    return room(mix(driven(mix(knock(IRON, 390), knock(LATCH, 1000)), 3),
+                    (0.08, 0.3 * rattle(IRON, 1400, 0.35, 6))), 1.2)
 
 
 def _chime(pitch, _seconds):

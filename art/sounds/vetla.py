@@ -12,10 +12,12 @@ from .tunes import LULLABY_OPENING
 @sound(-16, takes=6)
 def step_floor(take):
     """`VetlaFootstep.footstepVetla`: a wooden clog, and the other foot dragged after it"""
-    clog = mix(thud(about(62), 0.3), knock(WOOD, about(74), 1500), 0.55 * knock(WOOD, about(310, 0.05), 3200))
+    # The clog's hollow clack is what tells the ear where she is; the floor under it only booms.
+    floor = mix(0.7 * thud(about(62), 0.3), 0.6 * knock(WOOD, about(84), 1500))
+    clog = driven(mix(floor, knock(WOOD, about(370, 0.04), 5000), (0.035, 0.4 * knock(WOOD, about(520), 4000))), 1.5)
     drag = scrape(WOOD, about(150), about(0.42, 0.15), (0, 0.5, 1, 0.7, 0), 3200)
     board = creak(WOOD, about(130), 0.3, (about(70, 0.3), about(130, 0.3)))
-    return room(mix(clog, (0.06, (0.22 if take % 2 else 0.05) * board), (0.15, 0.36 * drag)), 0.7, 0.3)
+    return room(mix(clog, (0.06, (0.22 if take % 2 else 0.05) * board), (0.17, 0.27 * drag)), 0.6, 0.22)
 
 
 @sound(-18, takes=4)
@@ -28,10 +30,13 @@ def step_gravel(_take):
 @sound(-14, takes=5)
 def laugh_short(take):
     """`VetlaSounds.Vlaugh`"""
-    manners = (((330, 370, 290, 210), "e", 7, 0.17), ((210, 190, 140), "ö", 4, 0.29), ((480, 590, 500, 380), "i", 9, 0.13),
-               ((300, 440, 380, 230), "ä", 8, 0.19), ((250, 280, 170), "o", 5, 0.24))
-    bursts = laugh(HER, *manners[take])
-    return room(mix(bursts, (length(bursts) - 0.1, 0.35 * wheeze(HER, about(0.55, 0.2), about(520, 0.2)))), 0.9, 0.28)
+    manners = (((330, 370, 290, 210), "e", 7, 0.17),  # a snicker
+               ((210, 190, 140), "ö", 4, 0.29),  # a low chuckle
+               ((480, 590, 500, 380), "i", 9, 0.13),  # a titter
+               ((300, 440, 380, 230), "ä", 8, 0.19),  # a jeer
+               ((250, 280, 170), "a", 5, 0.24))  # a gloat
+    bursts = driven(laugh(HER, *manners[take]), 1.5)
+    return room(mix(bursts, (length(bursts) - 0.1, 0.35 * wheeze(HER, about(0.55, 0.2), about(520, 0.2)))), 0.7, 0.18)
 
 
 def _cackle():
@@ -44,7 +49,7 @@ def _cackle():
 @sound(-12)
 def cackle():
     """`VetlaSounds.skratt`"""
-    return room(driven(_cackle(), 1.6), 1.1, 0.3)
+    return room(driven(_cackle(), 1.6), 0.9, 0.2)
 
 
 @sound(-15, takes=5)
@@ -62,4 +67,4 @@ def call_voice(take):
 @sound(-14)
 def ragdoll_thud():
     """`ragdollFallSound.ObjectLjud`"""
-    return room(mix(thud(64, 0.35), 0.6 * knock(WOOD, 78, 800), (0.11, 0.6 * thud(95)), 0.2 * cloth(0.4)))
+    return room(mix(thud(64, 0.35), 0.6 * knock(WOOD, 78, 800), (0.11, 0.6 * thud(95)), 0.08 * cloth(0.4)))

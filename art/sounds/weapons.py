@@ -3,20 +3,21 @@
 from .catalogue import sound
 from .synth.foley import CARD, IRON, LATCH, WOOD, cloth, creak, knock, latch, scrape, thud, whoosh
 from .synth.space import room
-from .synth.waves import driven, dying, low, mix, noise, tone, unit
+from .synth.waves import band, driven, dying, low, mix, noise, tone, unit
 
 
-@sound(-6)
+@sound(-10)
 def shotgun_shot():
     """`soundEffects.gunShot`"""
-    blast = mix(dying(unit(noise(0.12))), 1.3 * dying(low(noise(0.6), 1500, 1)), thud(55, 0.7))
-    return driven(room(driven(blast, 5), 1.6, 0.45), 2)
+    blast = mix(dying(unit(noise(0.15))), 1.3 * dying(band(noise(0.7), 180, 1800, 1)), 0.6 * thud(70, 0.6))
+    return low(driven(room(driven(blast, 6), 1.6, 0.45), 3.5), 6500)
 
 
 @sound(-19)
 def shotgun_load():
     """`soundEffects.shotgunLoad`"""
-    return room(mix(0.35 * scrape(CARD, 680, 0.2), (0.2, 0.5 * knock(CARD, 520)), (0.5, latch(640)), (0.55, 0.6 * thud(150, 0.1))))
+    return room(mix(0.35 * scrape(CARD, 680, 0.2), (0.2, 0.5 * knock(CARD, 520)), (0.5, latch(640)),
+                    (0.55, 0.6 * thud(150, 0.1))))
 
 
 @sound(-20)
@@ -35,7 +36,8 @@ def shotgun_take_loaded():
 def crossbow_shot():
     """`soundEffects.crossbowShoot`"""
     string = dying(driven(tone(0.35, (190, 135, 128, 125)), 4))
-    return room(mix(0.6 * knock(LATCH, 1200), (0.015, knock(WOOD, 210)), (0.015, 0.6 * string), 0.4 * whoosh(0.25, 2800)))
+    return room(mix(0.6 * knock(LATCH, 1200), (0.015, knock(WOOD, 210)), (0.015, 0.6 * string),
+                    0.4 * whoosh(0.25, 2800)))
 
 
 @sound(-20)

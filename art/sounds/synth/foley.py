@@ -49,7 +49,8 @@ def knock(material, pitch, hardness=9000):
 def thud(pitch, seconds=0.25):
     """The dull weight under a blow."""
     drop = dying(tone(seconds, (pitch * 1.5, pitch, pitch * 0.85, pitch * 0.8)))
-    return faded(unit(0.7 * drop + dying(low(noise(seconds), pitch * 4))), 0.002, 0.01)
+    punch = dying(band(noise(seconds), pitch * 1.5, pitch * 7))
+    return faded(unit(0.45 * drop + punch), 0.002, 0.01)
 
 
 def bounce(material, pitch, gap=0.16, count=5, hardness=9000):
@@ -79,11 +80,13 @@ def latch(pitch):
 def creak(material, pitch, seconds, slips, loudness=(0, 1, 0.8, 1, 0)):
     """Stick and slip, `slips` times a second: slowly it ticks and groans, quickly it squeals."""
     catches = np.where(wander(seconds, 7) > 0.35, 0.84, 1)
-    rate = curve(seconds, slips) * catches * (1 + 0.05 * wander(seconds, 18) + 0.035 * wander(seconds, 220))
-    phase = cycles(seconds, rate)
-    pulses = -np.diff(phase % 1, prepend=0)
-    pressure = (1 + 0.5 * wander(seconds, 13)) * (1 + 0.4 * wander(seconds, 300))
-    return through(shaped(pulses * pressure + 0.012 * noise(seconds), loudness), knock(material, pitch, 5000))
+    rate = curve(seconds, slips) * catches * (1 + 0.04 * wander(seconds, 14) + 0.01 * wander(seconds, 150))
+    # Each slip is shared between the two samples around it, or fast ones would turn to hiss.
+    from_slip = np.abs((cycles(seconds, rate) + 0.5) % 1 - 0.5) * RATE / rate
+    pulses = np.maximum(1 - from_slip, 0)
+    pressure = (1 + 0.6 * wander(seconds, 11)) * (1 + 0.25 * wander(seconds, 200))
+    rub = shaped(pulses * pressure + 0.004 * noise(seconds), loudness)
+    return through(rub, knock(material, pitch, max(3200, pitch * 4)))
 
 
 def grains(seconds, density):
@@ -101,7 +104,7 @@ def scrape(material, pitch, seconds, loudness=(0, 1, 0.7, 0), hardness=6000):
 def gravel(seconds, loudness, pitch=1500):
     sizes = [gain * through(shaped(grains(seconds, 420), loudness), knock(STONE, about(pitch * size, 0.2))[:160])
              for size, gain in ((0.35, 0.7), (0.6, 1), (1, 0.9), (1.7, 0.6))]
-    return unit(mix(*sizes))
+    return low(mix(*sizes), pitch * 2.8)
 
 
 def splinter(pitch, seconds):
@@ -112,7 +115,7 @@ def splinter(pitch, seconds):
 
 def cloth(seconds, loudness=(0, 1, 0.4, 0.7, 0), top=3800):
     folds = (1 + 0.7 * wander(seconds, 22)) * band(noise(seconds), 250, top, 1)
-    return unit(shaped(low(folds, top * 1.5) + 0.3 * band(grains(seconds, 250), top / 4, top), loudness))
+    return unit(shaped(low(folds, top) + 0.3 * band(grains(seconds, 250), top / 4, top), loudness))
 
 
 def paper(seconds):

@@ -46,8 +46,8 @@ def partials(pitch, modes):
 
 
 def music_box(pitch, _seconds):
-    tine = partials(about(pitch, 0.005), ((1, 1, 3), (2, 0.1, 1.2), (6.27, 0.22, 0.5), (17.5, 0.08, 0.12)))
-    return mix(tine, 0.07 * knock(LATCH, 2400), 0.08 * knock(WOOD, 330))
+    tine = ((1, 1, 3), (2, 0.25, 1.6), (3, 0.1, 0.9), (6.27, 0.35, 0.7), (17.5, 0.12, 0.15))
+    return mix(partials(about(pitch, 0.005), tine), 0.07 * knock(LATCH, 2400), 0.08 * knock(WOOD, 330))
 
 
 def bell(pitch, seconds):
@@ -67,7 +67,7 @@ def fiddle(pitch, seconds, attack=0.14):
     t = times(seconds)
     vibrato = 0.006 * np.minimum(t / 0.7, 1) * tone(seconds, about(5.3)) + 0.003 * wander(seconds, 6)
     phase = 2 * np.pi * cycles(seconds, pitch * (1 + vibrato - 0.015 * np.exp(-t / 0.05)))
-    string = sum(np.sin(n * phase) / n * _fiddle_body(n * pitch) for n in range(1, min(int(7000 / pitch), 40) + 1))
+    string = sum(np.sin(n * phase) / n * _fiddle_body(n * pitch) for n in range(1, int(6000 / pitch) + 1))
     rosin = band(noise(seconds), 1200, 5000) * (1 + np.sin(phase))
     return faded((unit(string) + 0.05 * rosin) * (1 + 0.2 * wander(seconds, 3)), attack, min(attack * 2, seconds / 2))
 

@@ -32,7 +32,8 @@ def _mouth(source, throat, vowels, slack=1):
     for track, width in zip((*formants, 3500, 4500, 5500, 6500), (100, 120, 170, 260, 380, 600, 900)):
         centre = curve(seconds, track) * throat.size * (1 + 0.03 * wander(seconds, 9))
         source = resonant(source, centre, width * slack)
-    return high(source, 90)
+    # The formants alone leave the upper ones too dull for a voice that carries.
+    return unit(high(source, 90) + 0.3 * high(source, 2400))
 
 
 def voice(throat, seconds, pitch, vowels, loudness=(0, 1, 0.8, 0)):
@@ -46,7 +47,9 @@ def voice(throat, seconds, pitch, vowels, loudness=(0, 1, 0.8, 0)):
     flow *= (1 - doubling) * (1 + 0.4 * throat.rasp * wander(seconds, 110))
     air = band(noise(seconds), 500, 6000, 1) * (0.3 + flow)
     source = low(np.diff(flow, prepend=0), 5000, 1) + throat.breath * air
-    return unit(shaped(_mouth(source, throat, vowels), loudness))
+    # A voice dulls as it weakens.
+    spoken, effort = _mouth(source, throat, vowels), curve(seconds, loudness)
+    return unit(effort * (effort * spoken + 0.7 * (1 - effort) * low(spoken, 1100, 1)))
 
 
 def breath(throat, seconds, vowels, loudness=(0, 1, 0.6, 0)):
