@@ -17,12 +17,12 @@ VERTICES, INDICES = 34962, 34963
 
 
 def write_glb(model, path):
-    document = _Document(Path(path).resolve().parent)
+    document = Document(Path(path).resolve().parent)
     document.add("scenes", {"nodes": [document.add_node(model.root)]})
     write_if_changed(path, document.packed())
 
 
-class _Document:
+class Document:
     def __init__(self, folder):
         self.folder = folder
         self.json = {"asset": {"version": "2.0"}, "scene": 0}
