@@ -30,7 +30,7 @@ class [[nodiscard]] Routine {
     /// A component's routine may run on another host, so it must learn when its own `this` is gone.
     template <class Self, class... Arguments>
     explicit promise_type(Self& self, Arguments&...) {
-      if constexpr (std::is_convertible_v<Self*, const Entity*>) {
+      if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Entity*>) {
         owner.pointAt(&self);
         hasOwner = true;
       }
