@@ -42,8 +42,8 @@ def is_backed(room, face):
 def atlas_of(room, model, density):
     charts, (low, high) = [], np.array(room.volume())
     for node, matrix in model.root.walk():
-        if node.faces:
-            node.extras["Renderer"] = {"lightMap": f"rooms/{room.stem}_light"}
+        if not all(MATERIALS[face.material].glows for face in node.faces):
+            node.extras.setdefault("Renderer", {})["lightMap"] = f"rooms/{room.stem}_light"
         for face in node.faces:
             if MATERIALS[face.material].glows:
                 face.light_uvs = np.zeros((len(face.points), 2))

@@ -1,6 +1,5 @@
 """Lights a room: gathers its lamps, has Cycles measure them, and smooths the answer."""
 
-import functools
 import os
 import tempfile
 from dataclasses import dataclass
@@ -10,7 +9,7 @@ import numpy as np
 from PIL import Image
 from scipy import sparse, spatial
 
-from kit import ASSETS, MATERIALS, run_blender
+from kit import MATERIALS, run_blender
 from kit.materials import colour
 from kit.space import moved, rotation, unit
 
@@ -59,13 +58,6 @@ def lamps_of(room, model):
     return lamps
 
 
-@functools.cache
-def mean_colour(material):
-    look = MATERIALS[material]
-    picture = np.asarray(Image.open(ASSETS / look.texture).convert("RGB")) / 255 if look.texture else np.ones((1, 1, 3))
-    return colour(look.tint) * (picture ** 2.2).mean(axis=(0, 1))
-
-
 def scenery(models, shut_gaps):
     """What light meets, as the bake wants it. A paint's fourth number says whether the face has an inside."""
     triangles, paints, shades = [], [], []
@@ -77,7 +69,7 @@ def scenery(models, shut_gaps):
                     shades += pieces
                 elif not (look.glows or look.cutout or look.alpha < 1):
                     triangles += pieces
-                    paints += [(*mean_colour(face.material) * face.tints.mean(axis=0), not look.two_sided)] * len(pieces)
+                    paints += [(*look.mean_colour() * face.tints.mean(axis=0), not look.two_sided)] * len(pieces)
     for gap in shut_gaps:
         a, b, c, d = (gap.point(gap.span[i], gap.heights[j]) for i, j in [(0, 0), (1, 0), (1, 1), (0, 1)])
         triangles += [(a, b, c), (a, c, d)]
