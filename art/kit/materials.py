@@ -1,6 +1,7 @@
 """The named materials. Their textures are shared files under assets/, most of them made by art/textures/."""
 
 import difflib
+import functools
 from dataclasses import dataclass
 
 import numpy as np
@@ -20,6 +21,7 @@ class Material:
     cutout: bool = False  # the texture's alpha cuts holes
     two_sided: bool = False
 
+    @functools.cache
     def mean_colour(self):
         """Linear red, green and blue, as seen from afar."""
         pixels = np.asarray(Image.open(ASSETS / self.texture).convert("RGB")) / 255 if self.texture else np.ones((1, 1, 3))

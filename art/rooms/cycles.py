@@ -4,6 +4,7 @@ Each point becomes a speck of a triangle that owns one pixel of a picture, and C
 Arguments: the job (.npz, written by rooms.light) and where to save the answer.
 """
 
+import os
 import sys
 
 import bpy
@@ -143,6 +144,7 @@ def bake(picture, passes, samples, bounces):
 
 
 def main(job_path, answer_path):
+    os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())  # Cycles reports every step; errors go elsewhere.
     job = np.load(job_path)
     bpy.ops.wm.read_factory_settings(use_empty=True)
     scene = bpy.context.scene

@@ -5,8 +5,7 @@ import numpy as np
 from kit import MATERIALS, Material
 
 from . import joinery, landscape
-from .interior import finish
-from .plan import SIDES, SKIN, rooms
+from .plan import SIDES, SKIN, finish, rooms
 from .wall import Wall, cells, level
 
 MATERIALS["lit_window"] = Material("textures/linen.jpg", 3, "#e8a050", glows=True)

@@ -3,7 +3,7 @@
 import numpy as np
 
 from . import joinery, stairs
-from .plan import SIDES, SKIN, SLAB
+from .plan import SIDES, SKIN, SLAB, finish
 from .wall import Wall, blocks, cells, cuts, level, within
 
 SKIRTING = [(0.08, 0), (0.08, 0.4), (0.04, 0.5), (0, 0.52)]
@@ -21,11 +21,6 @@ def build(m, room):
         wall(m, room, side)
     for entry in room.get("stairs", []):
         stairs.flight(m, room, entry)
-
-
-def finish(value):
-    """A surface is written as a material, or as [material, tint]."""
-    return (value, 1) if isinstance(value, str) else tuple(value)
 
 
 def inner(span):

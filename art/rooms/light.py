@@ -17,7 +17,7 @@ from .plan import SIDES
 
 MOON = colour("#9db8f0")
 WATTS = 4 * np.pi ** 2  # that light a surface fully from one unit away
-AMBIENT = "#55504e"
+AMBIENT = "#403e42"
 BURIED = 0.25  # A point is inside something if this share of its rays meet the back of a face.
 SIDES_OF_A_PROBE = np.array([(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)], float)
 

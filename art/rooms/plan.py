@@ -29,6 +29,11 @@ OPENING_KINDS = {
 SIDES = {"south": ("x", 0, 0), "north": ("x", 1, 180), "west": ("z", 0, 90), "east": ("z", 1, 270)}
 
 
+def finish(value):
+    """A surface is written as a material, or as [material, tint]."""
+    return (value, 1) if isinstance(value, str) else tuple(value)
+
+
 @dataclass
 class Opening:
     """A gap in a wall. `span` runs along the wall, which lies at `line` on the other axis."""

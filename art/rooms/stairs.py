@@ -3,7 +3,7 @@
 import numpy as np
 
 from . import joinery
-from .plan import SIDES, SKIN
+from .plan import SIDES, SKIN, finish
 from .wall import level
 
 STEP_HEIGHT = 0.44
@@ -24,7 +24,7 @@ def flight(m, room, entry):
         for _ in m.mirrored("x"):
             m.beam(wood, (half - 0.09, 0, 0), (half - 0.09, rise, run), (0.22, 0.75), skip="-z")
         if "sides" in entry:
-            flanks(m, entry["sides"], wood, half, run, rise, turned=not room.get("rough"))
+            flanks(m, *finish(entry["sides"]), wood, half, run, rise, turned=not room.get("rough"))
 
 
 def steps(m, wood, runner, half, run, rise):
@@ -43,9 +43,9 @@ def steps(m, wood, runner, half, run, rise):
             m.add(runner, [level((-x, x), (lip, back), top + 0.015), fall], tint=0.8)
 
 
-def flanks(m, material, wood, half, run, rise, turned):
+def flanks(m, material, tint, wood, half, run, rise, turned):
     """Closes in a flight that stands free, and gives it banisters."""
-    m.add(material, [[(-half, 0, run), (half, 0, run), (half, rise, run), (-half, rise, run)]])
+    m.add(material, [[(-half, 0, run), (half, 0, run), (half, rise, run), (-half, rise, run)]], tint=tint)
     for i in range(1, 4):
         height = rise * i / 4 - 0.1
         m.collider((2 * half, height, run / 4), (0, height / 2, run * (i + 0.5) / 4))
@@ -53,7 +53,7 @@ def flanks(m, material, wood, half, run, rise, turned):
     slope = np.degrees(np.arctan2(rise, run))
     for _ in m.mirrored("x"):
         x = half - 0.1
-        m.add(material, [[(half, 0, 0), (half, rise, run), (half, 0, run)]])
+        m.add(material, [[(half, 0, 0), (half, rise, run), (half, 0, run)]], tint=tint)
         m.span(wood, (half, 0, 0.6), (half + 0.07, 0.45, run), skip="-x -y")
         joinery.newel(m, wood, (x, 0, 0))
         joinery.banister(m, wood, (x, 0, 0), (x, rise, run), turned)
