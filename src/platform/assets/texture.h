@@ -15,6 +15,8 @@ struct Pixels {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
 
+  Color at(int x, int y) const;
+
   static Pixels read(const std::filesystem::path& file);
   void writePng(const std::filesystem::path& file) const;
 };
@@ -25,17 +27,21 @@ class Texture {
   /// Reads only the file's header; a ContentError if that is no picture's.
   explicit Texture(std::filesystem::path file);
   Texture(std::string name, Pixels pixels);
-  ~Texture();
 
   const std::string& name() const { return name_; }
   Vec2 size() const { return size_; }
   Pixels pixels() const;
   /// For pictures that move: a video, the device's camera.
   void replace(Pixels pixels);
+  /// How often it has been replaced.
+  unsigned revision() const { return revision_; }
 
  private:
   std::string name_;
   Vec2 size_{0};
+  std::filesystem::path file_;  ///< Empty if it is held in `pixels_`.
+  Pixels pixels_;
+  unsigned revision_ = 0;
 };
 
 }  // namespace vetla

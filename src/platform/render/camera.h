@@ -26,9 +26,17 @@ class Camera : public Component {
   /// The camera draws to it only while it is being shown.
   Picture texture();
 
+  bool drawsToScreen() const { return textureSize == Vec2(0); }
+  /// From the camera's own space to clip space.
+  Mat4 projection() const;
+
  private:
+  void validate() override;
   void onEnable() override;
   void onDisable() override;
+  Vec2 viewSize() const;
+
+  Picture texture_;
 };
 
 }  // namespace vetla

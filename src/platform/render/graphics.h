@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/assets/texture.h"
 #include "platform/scene/math.h"
@@ -10,12 +11,17 @@ namespace vetla {
 class Camera;
 class Engine;
 class Painter;
+struct Stage;
 
 struct Fog {
   bool enabled = false;
   Color color{0, 0, 0, 1};
   float startDistance = 0;
   float endDistance = 30;
+};
+
+struct DrawCounts {
+  int rooms = 0, drawCalls = 0, triangles = 0;
 };
 
 /// Draws the scene. It makes no GL call before the first `draw`, so a run without a window needs no context.
@@ -28,7 +34,7 @@ class Graphics {
 
   /// The camera that is seen on the screen, if any.
   Camera* mainCamera() const;
-  Painter& painter();
+  Painter& painter() { return *painter_; }
 
   /// Once a frame, drawn or not.
   void update(float deltaTime);
@@ -36,6 +42,20 @@ class Graphics {
   void draw(const std::function<void(Painter&)>& overlay);
   /// What the last `draw` left on the screen.
   Pixels readScreen();
+  /// What the last `draw` drew of the world.
+  const DrawCounts& counts() const { return counts_; }
+
+  /// Where the components enter themselves.
+  Stage& stage() { return *stage_; }
+
+ private:
+  struct Device;
+
+  Engine& engine_;
+  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Device> device_;
+  DrawCounts counts_;
 };
 
 }  // namespace vetla

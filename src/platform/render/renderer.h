@@ -20,15 +20,18 @@ class Renderer : public Component {
  public:
   Optional<Mesh> mesh;
   std::vector<Ref<Object>> bones;
-  Color color;                ///< Multiplies the materials' own.
+  Color color;                ///< Multiplies the materials' own. An alpha below 1 lets what is behind show through.
   Optional<Picture> texture;  ///< Replaces the materials' own.
   Vec2 textureOffset{0};
   Optional<Picture> lightMap;
   Vec4 lightMapScaleOffset{1, 1, 0, 0};
   Shader shader = Shader::material;
   int renderQueue = 2000;  ///< Lower is drawn first.
+  bool sky = false;        ///< Behind everything else, whatever the fog and the far plane.
+  float shadowRadius = 0;  ///< Of a soft round shadow under its lowest point.
 
-  SCENE_FIELDS(mesh, bones, color, texture, textureOffset, lightMap, lightMapScaleOffset, shader, renderQueue)
+  SCENE_FIELDS(mesh, bones, color, texture, textureOffset, lightMap, lightMapScaleOffset, shader, renderQueue, sky,
+               shadowRadius)
 
  private:
   void onEnable() override;

@@ -1,0 +1,27 @@
+#include "platform/render/bounds.h"
+
+#include <algorithm>
+
+namespace vetla {
+
+Bounds Bounds::transformed(const Mat4& matrix) const {
+  const Vec3 middle = matrix * Vec4(center(), 1);
+  Vec3 reach{0};
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * (size()[axis] / 2);
+  return {middle - reach, middle + reach};
+}
+
+Frustum::Frustum(const Mat4& toClip, const ViewArea& area) {
+  const Mat4 rows = glm::transpose(toClip);
+  const Vec4 x = rows[0], y = rows[1], z = rows[2], w = rows[3];
+  planes_ = {x - area.min.x * w, area.max.x * w - x, y - area.min.y * w, area.max.y * w - y, w + z, w - z};
+}
+
+bool Frustum::touches(const Bounds& box) const {
+  const Vec4 middle(box.center(), 1);
+  const Vec3 reach = box.size() / 2.0f;
+  return std::ranges::all_of(
+      planes_, [&](Vec4 plane) { return glm::dot(plane, middle) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0; });
+}
+
+}  // namespace vetla

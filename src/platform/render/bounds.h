@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+
+#include "platform/scene/fields.h"
+#include "platform/scene/math.h"
+
+namespace vetla {
+
+/// A box along the axes. It starts out empty.
+struct Bounds {
+  Vec3 min{INFINITY}, max{-INFINITY};
+
+  SCENE_FIELDS(min, max)
+
+  bool empty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
+  Vec3 center() const { return (min + max) / 2.0f; }
+  Vec3 size() const { return max - min; }
+  float distanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
+  bool overlaps(const Bounds& other) const {
+    return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+  }
+  Bounds grown(float margin) const { return {min - margin, max + margin}; }
+  Bounds transformed(const Mat4& matrix) const;
+
+  void include(Vec3 point) { include({point, point}); }
+  void include(const Bounds& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+  }
+};
+
+/// A part of the view, which runs from -1 to 1 both ways. It starts out empty.
+struct ViewArea {
+  Vec2 min{INFINITY}, max{-INFINITY};
+
+  static ViewArea whole() { return {Vec2(-1), Vec2(1)}; }
+  bool empty() const { return min.x >= max.x || min.y >= max.y; }
+  ViewArea joined(const ViewArea& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  ViewArea cutTo(const ViewArea& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  bool operator==(const ViewArea&) const = default;
+};
+
+/// The space that shows in an area of the view, in the coordinates that `toClip` takes.
+class Frustum {
+ public:
+  Frustum(const Mat4& toClip, const ViewArea& area);
+
+  /// May say yes to a box just outside a corner.
+  bool touches(const Bounds& box) const;
+
+ private:
+  std::array<Vec4, 6> planes_;
+};
+
+}  // namespace vetla

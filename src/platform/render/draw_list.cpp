@@ -1,0 +1,206 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+
+namespace vetla {
+namespace {
+
+using Pass = Draw::Order::Pass;
+
+constexpr int usualQueue = 2000;
+
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color opaque(Vec3 rgb) { return {rgb.r, rgb.g, rgb.b, 1}; }
+
+Lighting lightingOf(const Renderer& renderer, const Material& material) {
+  if (material.unlit || renderer.sky || renderer.shader == Shader::unlit || renderer.shader == Shader::additive)
+    return Lighting::none;
+  return renderer.lightMap ? Lighting::lightMap : Lighting::probes;
+}
+
+Coverage coverageOf(const Renderer& renderer, const Material& material) {
+  if (renderer.shader == Shader::additive) return Coverage::additive;
+  if (renderer.shader == Shader::transparent || renderer.color.a < 1 || material.alpha == Material::Alpha::blended)
+    return Coverage::blended;
+  return material.alpha == Material::Alpha::cutOut ? Coverage::cutOut : Coverage::opaque;
+}
+
+Draw dress(const Renderer& renderer, const Material& material) {
+  Draw draw{.doubleSided = material.doubleSided,
+            .tint = renderer.color * material.color,
+            .texture = renderer.texture ? renderer.texture : material.texture,
+            .textureOffset = renderer.textureOffset,
+            .lightMapScaleOffset = renderer.lightMapScaleOffset};
+  draw.features = {lightingOf(renderer, material), coverageOf(renderer, material), bool(draw.texture), renderer.sky};
+  if (draw.features.lighting == Lighting::lightMap) {
+    draw.lightMap = renderer.lightMap;
+    draw.tint = draw.tint * opaque(Vec3(storedLightGain));
+  }
+  return draw;
+}
+
+/// Empty unless the mesh is skinned and all its bones are there.
+std::vector<Mat4> boneMatrices(const Renderer& renderer) {
+  const std::vector<Mat4>& bindPoses = renderer.mesh->inverseBindPoses;
+  if (renderer.bones.size() != bindPoses.size()) return {};
+  std::vector<Mat4> matrices;
+  for (const Ref<Object>& bone : renderer.bones) {
+    if (!bone) return {};
+    matrices.push_back(bone->drawnMatrix() * bindPoses[matrices.size()]);
+  }
+  return matrices;
+}
+
+void addQuad(std::vector<GpuVertex>& corners, Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color) {
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+    corners.push_back(
+        {.position = center + halfWidth * (2 * uv.x - 1) + halfHeight * (1 - 2 * uv.y), .uv = uv, .color = color});
+}
+
+}  // namespace
+
+DrawList::DrawList(const Stage& stage, const View& view, GpuMeshes& meshes, Picture softDot)
+    : floorPlan_(stage.floorPlan),
+      view_(view),
+      meshes_(meshes),
+      softDot_(std::move(softDot)),
+      seenRooms_(floorPlan_.seenFrom(view.eye, view.worldToClip)) {
+  for (const Renderer* renderer : stage.renderers) addMesh(*renderer);
+  for (const ParticleEmitter* emitter : stage.emitters) addParticles(*emitter);
+  // A fading figure's depth goes in before its colour, so that only its nearest side shows.
+  std::ranges::stable_sort(draws_, {}, [](const Draw& draw) { return std::pair(draw.order, !draw.depthOnly); });
+}
+
+std::optional<DrawList::Placement> DrawList::place(const Renderer& renderer) {
+  Placement placement{.area = ViewArea::whole()};
+  const Room* owner = renderer.lightMap ? floorPlan_.ownerOf(renderer.object()) : nullptr;
+  if (owner) {
+    const auto seen = std::ranges::find(seenRooms_, owner, &SeenRoom::room);
+    if (seen == seenRooms_.end()) return {};
+    placement.area = seen->area;
+    placement.room = seen - seenRooms_.begin();
+  }
+
+  placement.bones = boneMatrices(renderer);
+  if (placement.bones.empty()) {
+    placement.toWorld = renderer.object().drawnMatrix();
+    placement.bounds = Bounds{renderer.mesh->min, renderer.mesh->max}.transformed(placement.toWorld);
+  } else {
+    placement.bounds = meshes_.copyOf(renderer.mesh, *renderer.mesh).posedBounds(placement.bones);
+  }
+  placement.inFront = view_.inFront && renderer.object().isInside(*view_.inFront);
+  if (!owner && !placement.inFront && !renderer.sky) placement.area = areaShowing(placement.bounds);
+  if (placement.area.empty()) return {};
+  return placement;
+}
+
+/// The part of the view in which something loose may show: that of the rooms it reaches into.
+ViewArea DrawList::areaShowing(const Bounds& bounds) const {
+  // A door may hang wholly on one side of the line between its rooms.
+  constexpr float halfWall = 0.3f;
+  ViewArea area = seenRooms_.empty() ? ViewArea::whole() : ViewArea{};
+  for (const SeenRoom& seen : seenRooms_)
+    if (seen.room->touches(bounds.grown(halfWall))) area = area.joined(seen.area);
+
+  if (area.empty() && Frustum(view_.worldToClip, ViewArea::whole()).touches(bounds)) {
+    const auto nearest = std::ranges::find(seenRooms_, floorPlan_.roomAt(bounds.center()), &SeenRoom::room);
+    if (nearest != seenRooms_.end()) area = nearest->area;
+  }
+  return !area.empty() && Frustum(view_.worldToClip, area).touches(bounds) ? area : ViewArea{};
+}
+
+void DrawList::addMesh(const Renderer& renderer) {
+  if (!renderer.mesh || renderer.color.a <= 0) return;
+  const std::optional<Placement> placement = place(renderer);
+  if (!placement) return;
+
+  GpuMesh& mesh = meshes_.copyOf(renderer.mesh, *renderer.mesh);
+  const Frustum frustum(view_.worldToClip * placement->toWorld, placement->area);
+  const Vec3 center = placement->bounds.center();
+  const float distance = glm::distance(view_.eye, center);
+  const bool skinned = !placement->bones.empty();
+  // What he holds may reach through a wall, but is lit where he is.
+  const AmbientCube light =
+      renderer.lightMap ? plainLight : floorPlan_.lightAt(placement->inFront ? view_.eye : center);
+
+  for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
+    const Surface& source = renderer.mesh->surfaces[i];
+    GpuSurface& surface = mesh.surfaces[i];
+    std::vector<IndexRange> ranges = skinned || renderer.sky ? std::vector{IndexRange{0, int(source.indices.size())}}
+                                                             : surface.rangesInside(frustum);
+    if (ranges.empty()) continue;
+
+    Draw draw = dress(renderer, source.material);
+    draw.toWorld = placement->toWorld;
+    draw.light = light;
+    draw.triangles = &surface.triangles;
+    draw.ranges = std::move(ranges);
+    if (skinned) draw.vertices = vertices_.emplace_back(skin(source, placement->bones));
+
+    draw.order = {.inFront = placement->inFront, .queue = renderer.renderQueue};
+    if (renderer.sky) {
+      draw.order.pass = Pass::sky;
+      draw.order.rank = float(draw.features.coverage);
+    } else if (draw.features.coverage >= Coverage::blended) {
+      draw.order.pass = Pass::seeThrough;
+      draw.order.rank = -distance;
+    } else {
+      // A room's large triangles are its walls and floor, which lie behind everything else in it.
+      draw.order.room = placement->room;
+      draw.order.rank = placement->room < 0 ? distance : surface.meanTriangleArea;
+    }
+
+    if (draw.features.coverage == Coverage::blended && source.material.alpha == Material::Alpha::opaque)
+      draws_.emplace_back(draw).depthOnly = true;
+    draws_.push_back(std::move(draw));
+  }
+  if (renderer.shadowRadius > 0) addShadow(placement->bounds, renderer.shadowRadius, renderer.color.a);
+}
+
+void DrawList::addShadow(const Bounds& caster, float radius, float strength) {
+  constexpr float darkness = 0.7f, lift = 0.08f, pull = 0.3f;
+  const Vec3 foot(caster.center().x, caster.min.y + lift, caster.center().z);
+  std::vector<GpuVertex>& corners = vertices_.emplace_back();
+  addQuad(corners, foot, worldRight * radius, worldForward * radius, {0, 0, 0, darkness * strength});
+  // Drawn toward the eye it looks the same, but clears a rug or a floor that the feet sink into.
+  for (GpuVertex& corner : corners) corner.position += normalizedOrZero(view_.eye - corner.position) * pull;
+  draws_.push_back({.order = {.pass = Pass::shadow},
+                    .features = {.coverage = Coverage::blended, .textured = true},
+                    .texture = softDot_,
+                    .vertices = corners});
+}
+
+void DrawList::addParticles(const ParticleEmitter& emitter) {
+  std::vector<Sprite> sprites = emitter.sprites();
+  Bounds bounds;
+  for (const Sprite& sprite : sprites) bounds.include(Bounds{sprite.position, sprite.position}.grown(sprite.size / 2));
+  const bool inFront = view_.inFront && emitter.object().isInside(*view_.inFront);
+  if (sprites.empty() || (!inFront && areaShowing(bounds).empty())) return;
+
+  std::ranges::sort(sprites, {}, [&](const Sprite& sprite) { return -glm::distance(view_.eye, sprite.position); });
+  std::vector<GpuVertex>& corners = vertices_.emplace_back();
+  for (Sprite& sprite : sprites) {
+    // One that drifts into his face fades away, before it fills the screen and pops.
+    if (!inFront)
+      sprite.color.a *= glm::smoothstep(0.5f, 1.0f, glm::distance(view_.eye, sprite.position) / sprite.size);
+    if (sprite.color.a <= 0) continue;
+    const Vec2 arm = Vec2(std::cos(sprite.radians), std::sin(sprite.radians)) * (sprite.size / 2);
+    addQuad(corners, sprite.position, view_.right * arm.x + view_.up * arm.y, view_.up * arm.x - view_.right * arm.y,
+            sprite.color);
+  }
+  if (corners.empty()) return;
+
+  Vec3 light{0};
+  for (const Vec3 side : floorPlan_.lightAt(emitter.object().position())) light = glm::max(light, side);
+  draws_.push_back({.order = {inFront, Pass::seeThrough, usualQueue, 0, -glm::distance(view_.eye, bounds.center())},
+                    .features = {.coverage = emitter.glows ? Coverage::additive : Coverage::blended, .textured = true},
+                    .doubleSided = true,
+                    .tint = emitter.glows ? Color{} : opaque(light),
+                    .texture = emitter.picture ? emitter.picture : softDot_,
+                    .vertices = corners});
+}
+
+}  // namespace vetla

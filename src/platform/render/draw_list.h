@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/render/gpu_cache.h"
+#include "platform/render/gpu_mesh.h"
+#include "platform/render/stage.h"
+#include "platform/render/world_shader.h"
+
+namespace vetla {
+
+using GpuMeshes = GpuCache<const MeshData, GpuMesh>;
+
+/// Where the world is seen from.
+struct View {
+  Vec3 eye, right, up;
+  Mat4 worldToClip;
+  const Object* inFront = nullptr;
+};
+
+/// Triangles, and all that it takes to draw them.
+struct Draw {
+  /// Where it comes in the frame. Solid things go from near to far, so that little is painted twice; things that let
+  /// light through must go the other way.
+  struct Order {
+    enum class Pass { solid, sky, shadow, seeThrough };
+
+    bool inFront = false;
+    Pass pass = Pass::solid;
+    int queue = 0;
+    int room = 0;
+    float rank = 0;
+
+    auto operator<=>(const Order&) const = default;
+  };
+
+  Order order;
+  ShaderFeatures features;
+  bool doubleSided = false;
+  bool depthOnly = false;
+  Mat4 toWorld{1};
+  Color tint;
+  Picture texture, lightMap;
+  Vec2 textureOffset{0};
+  Vec4 lightMapScaleOffset{1, 1, 0, 0};
+  AmbientCube light{};
+  gl::Triangles* triangles = nullptr;  ///< Null for loose quads.
+  std::vector<IndexRange> ranges;
+  std::span<const GpuVertex> vertices;  ///< For this frame only: a posed skin, or the corners of the quads.
+};
+
+/// All that one view shows, in the order to draw it.
+class DrawList {
+ public:
+  DrawList(const Stage& stage, const View& view, GpuMeshes& meshes, Picture softDot);
+
+  const std::vector<Draw>& draws() const { return draws_; }
+  int roomCount() const { return seenRooms_.size(); }
+
+ private:
+  /// How a renderer stands in this view.
+  struct Placement {
+    Mat4 toWorld{1};
+    std::vector<Mat4> bones;
+    Bounds bounds;
+    ViewArea area;
+    int room = -1;  ///< Among those seen, if it is a part of one. Loose things are drawn before their rooms.
+    bool inFront = false;
+  };
+
+  std::optional<Placement> place(const Renderer& renderer);
+  ViewArea areaShowing(const Bounds& bounds) const;
+  void addMesh(const Renderer& renderer);
+  void addShadow(const Bounds& caster, float radius, float strength);
+  void addParticles(const ParticleEmitter& emitter);
+
+  const FloorPlan& floorPlan_;
+  View view_;
+  GpuMeshes& meshes_;
+  Picture softDot_;
+  std::vector<SeenRoom> seenRooms_;
+  std::vector<Draw> draws_;
+  std::deque<std::vector<GpuVertex>> vertices_;
+};
+
+}  // namespace vetla

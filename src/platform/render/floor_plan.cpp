@@ -1,0 +1,114 @@
+#include "platform/render/floor_plan.h"
+
+#include <algorithm>
+
+namespace vetla {
+namespace {
+
+/// The part of the view that a box covers, leaving out what is behind the eye.
+ViewArea project(const Bounds& box, const Mat4& worldToClip) {
+  constexpr float nearest = 0.01f;
+  std::array<Vec4, 8> corners;
+  for (int i = 0; i < 8; ++i)
+    corners[i] = worldToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+
+  ViewArea area;
+  const auto include = [&](Vec4 clip) { area = area.joined({Vec2(clip) / clip.w, Vec2(clip) / clip.w}); };
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 corner = corners[i];
+    if (corner.w < nearest) continue;
+    include(corner);
+    for (const int axis : {1, 2, 4})
+      if (const Vec4 next = corners[i ^ axis]; next.w < nearest)
+        include(glm::mix(corner, next, (corner.w - nearest) / (corner.w - next.w)));
+  }
+  return area;
+}
+
+}  // namespace
+
+const Room* FloorPlan::roomAt(Vec3 point) const {
+  const Room* nearest = nullptr;
+  float least = INFINITY;
+  for (const Room* room : rooms)
+    if (const float distance = room->distanceTo(point); distance < least) {
+      nearest = room;
+      least = distance;
+    }
+  return nearest;
+}
+
+const Room* FloorPlan::ownerOf(const Object& object) const {
+  for (const Object* above = &object; above; above = above->parent())
+    for (const Room* room : rooms)
+      if (&room->object() == above) return room;
+  return nullptr;
+}
+
+std::vector<SeenRoom> FloorPlan::seenFrom(Vec3 eye, const Mat4& worldToClip) const {
+  constexpr float farOutside = 2;
+  std::vector<SeenRoom> seen;
+  const Room* here = roomAt(eye);
+  if (!here || here->distanceTo(eye) > farOutside) {
+    for (const Room* room : rooms) seen.push_back({room, ViewArea::whole()});
+    return seen;
+  }
+
+  seen.push_back({here, ViewArea::whole()});
+  std::vector<SeenRoom> toVisit = seen;
+  for (std::size_t next = 0; next < toVisit.size(); ++next) {
+    const SeenRoom from = toVisit[next];
+    for (const Portal& portal : from.room->portals) {
+      const ViewArea area = areaSeenThrough(portal, from, eye, worldToClip);
+      if (area.empty()) continue;
+      auto beyond = std::ranges::find(seen, portal.to.get(), &SeenRoom::room);
+      if (beyond == seen.end()) beyond = seen.insert(beyond, {portal.to.get(), {}});
+      if (beyond->area.joined(area) == beyond->area) continue;
+      beyond->area = beyond->area.joined(area);
+      toVisit.push_back(*beyond);
+    }
+  }
+  return seen;
+}
+
+ViewArea FloorPlan::areaSeenThrough(const Portal& portal, const SeenRoom& from, Vec3 eye,
+                                    const Mat4& worldToClip) const {
+  constexpr float inTheOpening = 0.4f;
+  if (!portal.to) return {};
+  const Bounds opening = portal.bounds();
+  if (opening.distanceTo(eye) < inTheOpening) return from.area;
+  const bool leadsAway = glm::dot(opening.center() - eye, from.room->wayOut(portal)) > 0;
+  if (!leadsAway || !Frustum(worldToClip, from.area).touches(opening) || isShut(portal)) return {};
+  return project(opening, worldToClip).cutTo(from.area);
+}
+
+bool FloorPlan::isShut(const Portal& portal) const {
+  bool hasDoor = false;
+  for (const DoorLeaf* door : doors) {
+    if (!door->standsIn(portal)) continue;
+    if (!door->shut()) return false;
+    hasDoor = true;
+  }
+  return hasDoor;
+}
+
+AmbientCube FloorPlan::lightAt(Vec3 point) const {
+  constexpr float blendDistance = 1.2f;
+  const Room* room = roomAt(point);
+  if (!room) return plainLight;
+
+  AmbientCube light = room->lightAt(point);
+  for (const Portal& portal : room->portals) {
+    const float nearness = 1 - portal.bounds().distanceTo(point) / blendDistance;
+    if (nearness <= 0 || !portal.to) continue;
+    const AmbientCube beyond = portal.to->lightAt(point);
+    const Vec3 wayOut = room->wayOut(portal);
+    for (int side = 0; side < int(light.size()); ++side) {
+      const float facing = side % 2 == 0 ? wayOut[side / 2] : -wayOut[side / 2];
+      light[side] = glm::mix(light[side], beyond[side], nearness * (1 + facing) / 2);
+    }
+  }
+  return light;
+}
+
+}  // namespace vetla

@@ -1,0 +1,68 @@
+#include "platform/render/gl.h"
+
+#include <array>
+#include <numeric>
+#include <stdexcept>
+
+namespace vetla::gl {
+namespace {
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+  const std::array lines{"#version 300 es\nprecision highp float;\n", source.c_str()};
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, lines.size(), lines.data(), nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  std::array<char, 1024> problem{};
+  glGetShaderInfoLog(shader, problem.size(), nullptr, problem.data());
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(std::string("A shader would not compile: ") + problem.data());
+}
+
+const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
+  attachShader(name_, GL_VERTEX_SHADER, vertexSource);
+  attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(name_);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  std::array<char, 1024> problem{};
+  glGetProgramInfoLog(name_, problem.size(), nullptr, problem.data());
+  throw std::runtime_error(std::string("A shader would not link: ") + problem.data());
+}
+
+Triangles::Triangles(std::span<const int> attributeWidths) {
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  const int stride = std::accumulate(attributeWidths.begin(), attributeWidths.end(), 0) * sizeof(float);
+  std::size_t offset = 0;
+  for (GLuint location = 0; location < attributeWidths.size(); ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, attributeWidths[location], GL_FLOAT, GL_FALSE, stride, byteOffset(offset));
+    offset += attributeWidths[location] * sizeof(float);
+  }
+}
+
+void Triangles::setVertices(std::span<const std::byte> vertices, GLenum usage) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
+}
+
+void Triangles::setIndices(std::span<const GLuint> indices, GLenum usage) {
+  glBindVertexArray(layout_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+}
+
+void Triangles::draw(int firstIndex, int indexCount) const {
+  glBindVertexArray(layout_);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, byteOffset(firstIndex * sizeof(GLuint)));
+}
+
+}  // namespace vetla::gl

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <utility>
+
+/// Owners of OpenGL's objects. Each needs a current context for all its life.
+namespace vetla::gl {
+
+template <auto generate, auto release>
+class Name {
+ public:
+  Name() { generate(1, &name_); }
+  Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+  ~Name() { release(1, &name_); }
+
+  operator GLuint() const { return name_; }
+
+ private:
+  GLuint name_ = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
+using Texture = Name<glGenTextures, glDeleteTextures>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+
+class Program {
+ public:
+  /// The sources leave out their `#version` line.
+  Program(const std::string& vertexSource, const std::string& fragmentSource);
+  Program(const Program&) = delete;
+  ~Program() { glDeleteProgram(name_); }
+
+  void use() const { glUseProgram(name_); }
+  GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
+
+ private:
+  GLuint name_;
+};
+
+/// Indexed triangles whose vertices are made of floats.
+class Triangles {
+ public:
+  /// The widths of the attributes, in the order of their locations and of the vertex's members.
+  explicit Triangles(std::span<const int> attributeWidths);
+
+  void setVertices(std::span<const std::byte> vertices, GLenum usage);
+  void setIndices(std::span<const GLuint> indices, GLenum usage);
+  void draw(int firstIndex, int indexCount) const;
+
+ private:
+  VertexArray layout_;
+  Buffer vertices_, indices_;
+};
+
+inline void setEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+
+}  // namespace vetla::gl

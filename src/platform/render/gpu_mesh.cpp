@@ -1,0 +1,74 @@
+#include "platform/render/gpu_mesh.h"
+
+#include <algorithm>
+
+namespace vetla {
+namespace {
+
+GpuVertex toGpu(const Vertex& vertex) {
+  return {vertex.position, vertex.normal, vertex.uv, vertex.lightMapUv, vertex.color};
+}
+
+}  // namespace
+
+GpuSurface::GpuSurface(const Surface& surface) {
+  constexpr int indicesPerPatch = 3 * 64;
+  std::vector<GpuVertex> vertices(surface.vertices.size());
+  std::ranges::transform(surface.vertices, vertices.begin(), toGpu);
+  triangles.setVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);
+  triangles.setIndices(surface.indices, GL_STATIC_DRAW);
+
+  const int indexCount = surface.indices.size();
+  const auto corner = [&](int index) { return vertices[surface.indices[index]].position; };
+  for (int i = 0; i < indexCount; i += 3) {
+    if (i % indicesPerPatch == 0) patches.push_back({{i, std::min(indicesPerPatch, indexCount - i)}});
+    for (const int index : {i, i + 1, i + 2}) patches.back().bounds.include(corner(index));
+    meanTriangleArea += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+  }
+  meanTriangleArea /= float(std::max(indexCount / 3, 1));
+}
+
+std::vector<IndexRange> GpuSurface::rangesInside(const Frustum& frustum) const {
+  std::vector<IndexRange> ranges;
+  for (const Patch& patch : patches) {
+    if (!frustum.touches(patch.bounds)) continue;
+    if (!ranges.empty() && ranges.back().first + ranges.back().count == patch.indices.first)
+      ranges.back().count += patch.indices.count;
+    else
+      ranges.push_back(patch.indices);
+  }
+  return ranges;
+}
+
+GpuMesh::GpuMesh(const MeshData& mesh) : boneBounds(mesh.inverseBindPoses.size()) {
+  for (const Surface& surface : mesh.surfaces) {
+    surfaces.emplace_back(surface);
+    if (boneBounds.empty()) continue;
+    for (const Vertex& vertex : surface.vertices)
+      for (int i = 0; i < 4; ++i)
+        if (vertex.weights[i] > 0) boneBounds[vertex.bones[i]].include(vertex.position);
+  }
+}
+
+Bounds GpuMesh::posedBounds(std::span<const Mat4> bones) const {
+  Bounds posed;
+  for (std::size_t bone = 0; bone < bones.size(); ++bone)
+    if (!boneBounds[bone].empty()) posed.include(boneBounds[bone].transformed(bones[bone]));
+  return posed;
+}
+
+std::vector<GpuVertex> skin(const Surface& surface, std::span<const Mat4> bones) {
+  std::vector<GpuVertex> posed;
+  posed.reserve(surface.vertices.size());
+  for (const Vertex& vertex : surface.vertices) {
+    Mat4 blend = bones[vertex.bones[0]] * vertex.weights[0];
+    for (int i = 1; i < 4; ++i)
+      if (vertex.weights[i] > 0) blend += bones[vertex.bones[i]] * vertex.weights[i];
+    GpuVertex& moved = posed.emplace_back(toGpu(vertex));
+    moved.position = blend * Vec4(vertex.position, 1);
+    moved.normal = blend * Vec4(vertex.normal, 0);
+  }
+  return posed;
+}
+
+}  // namespace vetla

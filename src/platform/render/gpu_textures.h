@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/assets/handles.h"
+#include "platform/assets/texture.h"
+#include "platform/render/gl.h"
+#include "platform/render/gpu_cache.h"
+
+namespace vetla {
+
+enum class Sampling {
+  tiled,   ///< Repeats, with mipmaps: a material.
+  flat,    ///< Stops at its edges, without mipmaps: a light map, or a picture on the screen.
+  shrunk,  ///< Stops at its edges, with mipmaps.
+};
+
+/// Pictures as the graphics card holds them.
+class GpuTextures {
+ public:
+  GpuTextures();
+
+  /// Decodes and uploads those that are new, on all cores.
+  void prepare(std::vector<Picture> pictures);
+  void bind(int unit, const Picture& picture, Sampling sampling);
+  /// Whether it has been bound since this was last asked.
+  bool takeWasShown(const Picture& picture);
+  /// Sends drawing to the picture, until another framebuffer is bound.
+  void drawInto(const Picture& picture);
+  void forgetUnused() { cache_.forgetUnused(); }
+
+ private:
+  struct Target {
+    gl::Framebuffer framebuffer;
+    gl::Renderbuffer depth;
+  };
+  struct Copy {
+    gl::Texture texture;
+    std::optional<unsigned> revision;
+    bool hasMipmaps = false;
+    bool shown = false;
+    std::optional<Target> target;
+
+    void upload(const Pixels& pixels, unsigned newRevision);
+  };
+
+  Copy& bindCurrentCopy(const Picture& picture);
+
+  GpuCache<Texture, Copy> cache_;
+  std::array<gl::Sampler, 3> samplers_;  ///< By `Sampling`.
+};
+
+}  // namespace vetla

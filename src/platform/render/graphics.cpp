@@ -1,0 +1,86 @@
+#include "platform/render/graphics.h"
+
+#include <algorithm>
+
+#include "platform/app/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/overlay_pass.h"
+#include "platform/render/particles.h"
+#include "platform/render/stage.h"
+#include "platform/render/world_pass.h"
+
+namespace vetla {
+
+/// All that needs a GL context.
+struct Graphics::Device {
+  GpuTextures textures;
+  WorldPass world{textures};
+  OverlayPass overlay{textures};
+
+  /// A picture on a mesh is known to be shown only once it has been drawn, so it starts a frame late.
+  bool isShown(const Picture& picture, const Painting& painting) {
+    return textures.takeWasShown(picture) || std::ranges::any_of(painting.batches, [&](const Painting::Batch& batch) {
+             return batch.picture == picture;
+           });
+  }
+};
+
+Graphics::Graphics(Engine& engine)
+    : engine_(engine), stage_(std::make_unique<Stage>()), painter_(std::make_unique<Painter>()) {}
+
+Graphics::~Graphics() = default;
+
+Camera* Graphics::mainCamera() const {
+  Camera* top = nullptr;
+  for (Camera* camera : stage_->cameras)
+    if (camera->drawsToScreen() && (!top || camera->depth >= top->depth)) top = camera;
+  return top;
+}
+
+void Graphics::update(float deltaTime) {
+  // By index, since a behaviour that a particle hits may switch emitters on and off.
+  for (std::size_t i = 0; i < stage_->emitters.size(); ++i) stage_->emitters[i]->update(deltaTime);
+}
+
+void Graphics::draw(const std::function<void(Painter&)>& overlay) {
+  if (overlay) overlay(*painter_);
+  const Painting painting = painter_->finish();
+
+  if (!device_) device_ = std::make_unique<Device>();
+  device_->world.forgetUnused();
+  device_->textures.forgetUnused();
+  if (std::exchange(stage_->hasNewRenderers, false)) device_->world.prepare(stage_->renderers);
+  counts_ = {};
+
+  for (Camera* camera : stage_->cameras) {
+    if (camera->drawsToScreen() || !device_->isShown(camera->texture(), painting)) continue;
+    device_->textures.drawInto(camera->texture());
+    glViewport(0, 0, camera->texture()->size().x, camera->texture()->size().y);
+    device_->world.draw(*stage_, *camera, fog, counts_);
+  }
+
+  const Vec2 screenSize = engine_.screenSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenSize.x, screenSize.y);
+  if (const Camera* camera = mainCamera()) {
+    device_->world.draw(*stage_, *camera, fog, counts_);
+  } else {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  device_->overlay.draw(painting, screenSize);
+}
+
+Pixels Graphics::readScreen() {
+  const glm::ivec2 size = engine_.screenSize();
+  const std::size_t rowBytes = size.x * 4;
+  std::vector<std::uint8_t> bottomFirst(rowBytes * size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+
+  Pixels screen{size.x, size.y};
+  for (auto rowEnd = bottomFirst.end(); rowEnd != bottomFirst.begin(); rowEnd -= rowBytes)
+    screen.rgba.insert(screen.rgba.end(), rowEnd - rowBytes, rowEnd);
+  return screen;
+}
+
+}  // namespace vetla

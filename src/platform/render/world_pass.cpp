@@ -1,0 +1,135 @@
+#include "platform/render/world_pass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+
+namespace vetla {
+namespace {
+
+/// From this share of the way to the far plane, things fade into the background, so that they are never seen cut off.
+constexpr float farFadeStart = 0.65f;
+
+Picture makeSoftDot() {
+  constexpr int side = 64;
+  Pixels dot{side, side};
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const float radius = glm::length((Vec2(x, y) + 0.5f) / (side / 2.0f) - 1.0f);
+      dot.rgba.insert(dot.rgba.end(), {255, 255, 255, std::uint8_t(255 * (1 - glm::smoothstep(0.0f, 0.97f, radius)))});
+    }
+  return std::make_shared<Texture>("soft dot", std::move(dot));
+}
+
+/// The slope and offset of a line that rises from 0 at `start` to 1 at `end`.
+Vec2 ramp(float start, float end) { return Vec2(1, -start) / std::max(end - start, 0.001f); }
+
+Vec4 hazeRampsOf(const Camera& camera, const Fog& fog) {
+  const Vec2 fogRamp = fog.enabled ? ramp(fog.startDistance, fog.endDistance) : Vec2(0);
+  const Vec2 farRamp = ramp(camera.farClipPlane * farFadeStart, camera.farClipPlane);
+  return {fogRamp.x, farRamp.x, fogRamp.y, farRamp.y};
+}
+
+View viewOf(const Camera& camera) {
+  Mat4 pose = camera.object().drawnMatrix();
+  for (int axis = 0; axis < 3; ++axis) pose[axis] = glm::normalize(pose[axis]);
+  // A picture's top row comes first, and OpenGL draws the bottom row first.
+  const Mat4 flip = glm::scale(Mat4(1), {1, camera.drawsToScreen() ? 1 : -1, 1});
+  return {pose[3], pose[0], pose[1], flip * camera.projection() * glm::inverse(pose), camera.inFront.get()};
+}
+
+std::vector<GLuint> quadIndices(GLuint cornerCount) {
+  std::vector<GLuint> indices;
+  for (GLuint i = 0; i < cornerCount; i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+  return indices;
+}
+
+void clear(GLbitfield buffers) {
+  glDepthMask(GL_TRUE);
+  glClear(buffers);
+}
+
+}  // namespace
+
+WorldPass::WorldPass(GpuTextures& textures) : textures_(textures), softDot_(makeSoftDot()) {}
+
+void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
+  std::vector<Picture> pictures;
+  for (const Renderer* renderer : renderers) {
+    if (!renderer->mesh) continue;
+    meshes_.copyOf(renderer->mesh, *renderer->mesh);
+    pictures.insert(pictures.end(), {renderer->texture, renderer->lightMap});
+    for (const Surface& surface : renderer->mesh->surfaces) pictures.push_back(surface.material.texture);
+  }
+  textures_.prepare(std::move(pictures));
+}
+
+void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts) {
+  const View view = viewOf(camera);
+  const Setting setting{view.worldToClip, !camera.drawsToScreen(), hazeRampsOf(camera, fog), fog.color,
+                        camera.background};
+  const DrawList list(stage, view, meshes_, softDot_);
+  counts.rooms += list.roomCount();
+
+  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+  clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  bool inFront = false;
+  for (const Draw& draw : list.draws()) {
+    if (std::exchange(inFront, draw.order.inFront) != draw.order.inFront) clear(GL_DEPTH_BUFFER_BIT);
+    setState(draw, setting);
+    setShader(draw, setting);
+    submit(draw, counts);
+  }
+}
+
+void WorldPass::setState(const Draw& draw, const Setting& setting) {
+  const bool solid = draw.features.coverage <= Coverage::cutOut;
+  const bool mirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0;
+  gl::setEnabled(GL_CULL_FACE, !draw.doubleSided);
+  glFrontFace(mirrored == setting.upsideDown ? GL_CW : GL_CCW);
+  glDepthMask((solid || draw.depthOnly) && !draw.features.sky);
+  gl::setEnabled(GL_BLEND, !solid);
+  if (draw.depthOnly)
+    glBlendFunc(GL_ZERO, GL_ONE);
+  else if (!solid)
+    glBlendFuncSeparate(GL_SRC_ALPHA, draw.features.coverage == Coverage::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                        GL_ZERO, GL_ONE);
+}
+
+void WorldPass::setShader(const Draw& draw, const Setting& setting) {
+  if (draw.texture) textures_.bind(WorldShader::pictureUnit, draw.texture, Sampling::tiled);
+  if (draw.lightMap) textures_.bind(WorldShader::lightMapUnit, draw.lightMap, Sampling::flat);
+
+  const WorldShader& shader = shaders_.try_emplace(draw.features, draw.features).first->second;
+  shader.program.use();
+  glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, glm::value_ptr(setting.worldToClip * draw.toWorld));
+  glUniformMatrix4fv(shader.toWorld, 1, GL_FALSE, glm::value_ptr(draw.toWorld));
+  glUniform4f(shader.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+  glUniform3fv(shader.ambientCube, draw.light.size(), glm::value_ptr(draw.light.front()));
+  glUniform2fv(shader.textureOffset, 1, glm::value_ptr(draw.textureOffset));
+  glUniform4fv(shader.lightMapScaleOffset, 1, glm::value_ptr(draw.lightMapScaleOffset));
+  glUniform4fv(shader.hazeRamps, 1, glm::value_ptr(setting.hazeRamps));
+  glUniform3f(shader.fogColor, setting.fogColor.r, setting.fogColor.g, setting.fogColor.b);
+  glUniform3f(shader.background, setting.background.r, setting.background.g, setting.background.b);
+}
+
+void WorldPass::submit(const Draw& draw, DrawCounts& counts) {
+  gl::Triangles& triangles = draw.triangles ? *draw.triangles : quads_;
+  const auto drawRange = [&](IndexRange range) {
+    triangles.draw(range.first, range.count);
+    ++counts.drawCalls;
+    counts.triangles += range.count / 3;
+  };
+
+  if (!draw.vertices.empty()) triangles.setVertices(std::as_bytes(draw.vertices), GL_STREAM_DRAW);
+  for (const IndexRange range : draw.ranges) drawRange(range);
+  if (draw.triangles) return;
+  const std::vector<GLuint> indices = quadIndices(draw.vertices.size());
+  quads_.setIndices(indices, GL_STREAM_DRAW);
+  drawRange({0, int(indices.size())});
+}
+
+}  // namespace vetla

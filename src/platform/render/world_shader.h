@@ -1,0 +1,40 @@
+#pragma once
+
+#include <compare>
+
+#include "platform/render/gl.h"
+
+namespace vetla {
+
+enum class Lighting { none, lightMap, probes };
+enum class Coverage { opaque, cutOut, blended, additive };
+
+/// What a surface needs of its shader. Each combination is compiled by itself, so none pays for another's features.
+struct ShaderFeatures {
+  Lighting lighting = Lighting::none;
+  Coverage coverage = Coverage::opaque;
+  bool textured = false;
+  bool sky = false;
+
+  auto operator<=>(const ShaderFeatures&) const = default;
+};
+
+/// Texture x colour x light, faded by distance, all in gamma space.
+struct WorldShader {
+  static constexpr int pictureUnit = 0, lightMapUnit = 1;
+
+  explicit WorldShader(ShaderFeatures features);
+
+  gl::Program program;
+  GLint toClip = program.uniform("toClip");
+  GLint toWorld = program.uniform("toWorld");
+  GLint tint = program.uniform("tint");
+  GLint ambientCube = program.uniform("ambientCube");
+  GLint textureOffset = program.uniform("textureOffset");
+  GLint lightMapScaleOffset = program.uniform("lightMapScaleOffset");
+  GLint hazeRamps = program.uniform("hazeRamps");
+  GLint fogColor = program.uniform("fogColor");
+  GLint background = program.uniform("background");
+};
+
+}  // namespace vetla
