@@ -30,6 +30,8 @@ struct Material {
   Alpha alpha = Alpha::opaque;
   bool unlit = false;
   bool doubleSided = false;
+
+  bool operator==(const Material&) const = default;
 };
 
 /// The triangles of a mesh that share a material.

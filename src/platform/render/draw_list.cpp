@@ -15,6 +15,8 @@ constexpr int usualQueue = 2000;
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color opaque(Vec3 rgb) { return {rgb.r, rgb.g, rgb.b, 1}; }
 
+Picture pictureOr(const Picture& picture, const Picture& fallback) { return picture ? picture : fallback; }
+
 Lighting lightingOf(const Renderer& renderer, const Material& material) {
   if (material.unlit || renderer.sky || renderer.shader == Shader::unlit || renderer.shader == Shader::additive)
     return Lighting::none;
@@ -31,7 +33,7 @@ Coverage coverageOf(const Renderer& renderer, const Material& material) {
 Draw dress(const Renderer& renderer, const Material& material) {
   Draw draw{.doubleSided = material.doubleSided,
             .tint = renderer.color * material.color,
-            .texture = renderer.texture ? renderer.texture : material.texture,
+            .texture = pictureOr(renderer.texture, material.texture),
             .textureOffset = renderer.textureOffset,
             .lightMapScaleOffset = renderer.lightMapScaleOffset};
   draw.features = {lightingOf(renderer, material), coverageOf(renderer, material), bool(draw.texture), renderer.sky};
@@ -199,7 +201,7 @@ void DrawList::addParticles(const ParticleEmitter& emitter) {
                     .features = {.coverage = emitter.glows ? Coverage::additive : Coverage::blended, .textured = true},
                     .doubleSided = true,
                     .tint = emitter.glows ? Color{} : opaque(light),
-                    .texture = emitter.picture ? emitter.picture : softDot_,
+                    .texture = pictureOr(emitter.picture, softDot_),
                     .vertices = corners});
 }
 

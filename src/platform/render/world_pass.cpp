@@ -59,7 +59,8 @@ void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
   for (const Renderer* renderer : renderers) {
     if (!renderer->mesh) continue;
     meshes_.copyOf(renderer->mesh, *renderer->mesh);
-    pictures.insert(pictures.end(), {renderer->texture, renderer->lightMap});
+    pictures.push_back(renderer->texture);
+    pictures.push_back(renderer->lightMap);
     for (const Surface& surface : renderer->mesh->surfaces) pictures.push_back(surface.material.texture);
   }
   textures_.prepare(std::move(pictures));

@@ -1,0 +1,46 @@
+#include "platform/render/mesh_merging.h"
+
+#include <algorithm>
+
+#include "platform/assets/model.h"
+#include "platform/render/bounds.h"
+#include "platform/render/renderer.h"
+
+namespace vetla {
+namespace {
+
+Surface& surfaceFor(const Material& material, MeshData& mesh) {
+  const auto found = std::ranges::find(mesh.surfaces, material, &Surface::material);
+  return found != mesh.surfaces.end() ? *found : mesh.surfaces.emplace_back(Surface{.material = material});
+}
+
+void append(const Surface& part, const Mat4& toWorld, Surface& whole) {
+  const auto firstVertex = std::uint32_t(whole.vertices.size());
+  const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+  for (Vertex vertex : part.vertices) {
+    vertex.position = toWorld * Vec4(vertex.position, 1);
+    vertex.normal = normalizedOrZero(normalToWorld * vertex.normal);
+    whole.vertices.push_back(vertex);
+  }
+  for (const std::uint32_t index : part.indices) whole.indices.push_back(firstVertex + index);
+  const bool mirrored = glm::determinant(normalToWorld) < 0;
+  if (mirrored) std::reverse(whole.indices.end() - std::ssize(part.indices), whole.indices.end());
+}
+
+}  // namespace
+
+Mesh mergeMeshes(const std::vector<Renderer*>& renderers) {
+  MeshData merged{.name = "merged"};
+  for (const Renderer* renderer : renderers) {
+    if (!renderer->mesh) continue;
+    for (const Surface& part : renderer->mesh->surfaces)
+      append(part, renderer->object().matrix(), surfaceFor(part.material, merged));
+  }
+  Bounds bounds;
+  for (const Surface& surface : merged.surfaces)
+    for (const Vertex& vertex : surface.vertices) bounds.include(vertex.position);
+  if (!bounds.empty()) std::tie(merged.min, merged.max) = std::tie(bounds.min, bounds.max);
+  return std::make_shared<const MeshData>(std::move(merged));
+}
+
+}  // namespace vetla
