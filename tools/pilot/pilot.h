@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -37,11 +38,12 @@ class Pilot {
   /// Whether the object's picture or widget is on the screen.
   bool showing(std::string_view path);
   void tap(std::string_view path, float seconds = 0);
+  void tapAt(Vec2 pixel, float seconds = 0);
   /// Puts a thumb on the stick, or moves it there, so that the axes read `deflection`. It stays until released.
   void holdStick(Vec2 deflection);
   void releaseStick();
   void stick(Vec2 deflection, float seconds);
-  /// Swipes for one frame, to turn the view toward `point`. True once it is there.
+  /// Swipes so that the next frame turns the view toward `point`. True once it is there.
   bool lookToward(Vec3 point);
   void face(Vec3 point);
   /// Aims at the middle of its collider, or else at its origin.
@@ -53,10 +55,11 @@ class Pilot {
   void saveShot(const std::filesystem::path& file);
 
  private:
-  Vec2 freeLookSpot();
+  void swipe(Vec2 pixels);
 
   float frameTime_;
   bool onStick_ = false;
+  double lastStickTouch_ = -1;
   std::optional<Vec2> lookFinger_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Engine> engine_;

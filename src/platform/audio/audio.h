@@ -40,7 +40,8 @@ class Audio {
  private:
   friend class AudioSource;
 
-  std::shared_ptr<Voice> start(const Sound& sound, AudioSource* source, Vec3 position, bool loop);
+  std::shared_ptr<Voice> start(const Sound& sound, const AudioSource* source);
+  void sendToMixer(Voice& voice);
   void stopAll(const AudioSource* source);
 
   Engine& engine_;

@@ -40,6 +40,7 @@ class Object final : public Entity {
   /// Switched on, and so are all its parents.
   bool active() const { return active_; }
   bool activeSelf() const { return activeSelf_; }
+  bool inTemplate() const { return root().template_; }
   void setActive(bool active);
   /// Removes it and its children at the end of the frame in which `delay` is over.
   void destroy(float delay = 0);
@@ -47,6 +48,7 @@ class Object final : public Entity {
   void keepAcrossScenes() { persistent_ = true; }
 
   Object* parent() const { return parent_; }
+  const Object& root() const;
   const std::vector<Object*>& children() const { return children_; }
   Object& child(std::size_t index) const;
   Object* findDescendant(std::string_view name) const;

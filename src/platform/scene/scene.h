@@ -53,12 +53,15 @@ class Scene {
   // The rest is for the platform and the tools.
 
   void load(const std::string& name);
-  /// Loads a scene that is not in the list.
-  void load(const std::string& name, const Value& description);
+  void loadFirst() { load(sceneList().front().name); }
+  /// Loads a scene that is not in the list. What it includes is looked for in `folder`.
+  void load(const std::string& name, const Value& description, const std::filesystem::path& folder);
   /// Removes every object, the persistent ones too.
   void clear();
   /// By name or path, active or not; null if there is none.
   Object* lookUp(std::string_view path) const;
+  /// Active or not, templates too.
+  const std::vector<Object*>& allNamed(std::string_view name) const;
   /// Active or not, without the templates.
   std::vector<Object*> allObjects() const;
 
@@ -89,11 +92,15 @@ class Scene {
   friend class Object;
   friend class SceneBuilder;
 
+  struct Listing {
+    std::string name, file;
+  };
   struct Removal {
     Ref<Object> object;
     double time;
   };
 
+  const std::vector<Listing>& sceneList() const;
   Object& create(std::string name, Object* parent);
   Object& copyTree(const Object& original, Object* parent, std::vector<std::pair<const Object*, Object*>>& pairs);
   Object& copy(const Object& original, Object* parent);
@@ -108,9 +115,10 @@ class Scene {
 
   Engine& engine_;
   std::string name_;
+  mutable std::vector<Listing> sceneList_;
   std::optional<std::string> requested_;
-  std::vector<std::unique_ptr<Object>> objects_;
   std::unique_ptr<ObjectIndex> byName_, byTag_;
+  std::vector<std::unique_ptr<Object>> objects_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<Behaviour*> behaviours_;  ///< All that have woken, in that order.
   std::vector<Ref<Behaviour>> toStart_;

@@ -43,6 +43,7 @@ class Value {
   const std::vector<Entry>& entries() const;  ///< In the order written.
   const Value* find(std::string_view key) const;
 
+  void setText(std::string text) { text_ = std::move(text); }
   void append(Value item);
   void add(std::string key, Value value);
   void setOrigin(std::shared_ptr<const std::string> file, int line);
@@ -54,6 +55,8 @@ class Value {
                                 const std::vector<std::string_view>& known) const;
 
  private:
+  friend class YamlConverter;
+
   Kind kind_ = Kind::none;
   int line_ = 0;
   double number_ = 0;

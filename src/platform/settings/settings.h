@@ -14,7 +14,7 @@ class Settings {
   using Stored = std::variant<int, float, std::string>;
 
   /// With an empty `folder` nothing is read or kept.
-  explicit Settings(std::filesystem::path folder);
+  explicit Settings(const std::filesystem::path& folder);
 
   bool has(std::string_view key) const { return find(key) != nullptr; }
   int getInt(std::string_view key) const { return get<int>(key); }
@@ -26,6 +26,8 @@ class Settings {
 
   const Stored* find(std::string_view key) const;
   void set(std::string_view key, Stored value);
+  /// Takes its values from the text of a settings file. False, and nothing changes, if that is unreadable.
+  bool parse(std::string_view text);
   /// Replaces the file in one move, so that a kill leaves either the old values or the new.
   void save();
   /// Saves shortly after a change.
@@ -37,7 +39,6 @@ class Settings {
     const T* value = std::get_if<T>(find(key));
     return value ? *value : T{};
   }
-  void read();
 
   std::filesystem::path file_;
   std::map<std::string, Stored, std::less<>> values_;

@@ -1,0 +1,3 @@
+#include "platform/app/program.h"
+
+int main(int argumentCount, char** arguments) { return vetla::playGame(argumentCount, arguments); }
