@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/app/engine.h"
 #include "platform/app/window.h"
 #include "platform/gui/gui.h"

@@ -32,6 +32,8 @@ struct Range {
 };
 
 constexpr Range rangeAtPoint{8, 70};
+/// A voice ends this late, so that a mixer which runs behind the frames is not cut off.
+constexpr float grace = 0.1f;
 
 /// `offset` leads from the listener to the sound.
 float loudnessAt(Vec3 offset, Range range) {
@@ -76,8 +78,6 @@ void Audio::leaveScene() {
 }
 
 void Audio::update(float realSeconds) {
-  // A little late, so that a mixer which runs behind the frames is not cut off.
-  constexpr float grace = 0.1f;
   std::erase_if(voices_, [](const auto& v) { return !v->loops() && v->elapsed >= v->sound->seconds() + grace; });
   for (const std::shared_ptr<Voice>& voice : voices_) {
     if (mixer_) sendToMixer(*voice);
