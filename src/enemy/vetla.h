@@ -29,7 +29,8 @@ class EnemyAIVetla : public Behaviour {
   static constexpr Color calmEyes{0.588f, 0.588f, 0.588f};
 
   // Her body.
-  Ref<Object> vetlaEye;
+  Ref<Object> vetlaEye;   ///< Where she sees from, whatever her body does.
+  Ref<Object> vetlaFace;  ///< Moves with her head.
   Ref<Renderer> vetlaEyeColor;
   Ref<Animation> animationHolder;  ///< Moves her body, and has her footsteps.
   Ref<Animator> playerModel;       ///< Moves her jaw.
@@ -46,7 +47,7 @@ class EnemyAIVetla : public Behaviour {
   Ref<playerCrawl> playerHukaKnapp;
   Ref<Object> playerHukaKnappParent, optionButton, allBedButtons;
   OptionalRef<NavAgent> navComponent;
-  OptionalRef<Object> player, playerPos;  ///< His body and his eye.
+  OptionalRef<Object> player, playerPos;  ///< His body and his eye. Found by name if unset.
 
   // Patrol.
   OptionalRef<Object> nav1, nav2, nav3, nav4, nav5, nav6, nav7, nav8;
@@ -125,12 +126,12 @@ class EnemyAIVetla : public Behaviour {
   Ref<Object> vetlaDisaper;  ///< All of her that shows.
   Ref<VetlaGoneText> vetlaGoneText1, vetlaGoneText2, vetlaGoneText3, vetlaGoneText4;
 
-  SCENE_FIELDS(vetlaEye, vetlaEyeColor, animationHolder, playerModel, doorRay, checkGround, vetlaSounds, speed,
-               attackDistance, vetlasVarSpeed, vetlasAnimSpeed, gameController, Player, teddyMusicHolder, playerSounds,
-               playerHukaKnapp, playerHukaKnappParent, optionButton, allBedButtons, navComponent, player, playerPos,
-               nav1, nav2, nav3, nav4, nav5, nav6, nav7, nav8, nav9, nav10, nav11, nav12, nav13, nav14, nav15, nav16,
-               target, number, distanceWaypoint, waypointStop, waypointStart, timer, safeTimer, stopWalk, seeStairs,
-               distance, seePlayer, huntPlayer, vetlaIsFollow, seePlayerTimer, timerSee, playerNearVetla,
+  SCENE_FIELDS(vetlaEye, vetlaFace, vetlaEyeColor, animationHolder, playerModel, doorRay, checkGround, vetlaSounds,
+               speed, attackDistance, vetlasVarSpeed, vetlasAnimSpeed, gameController, Player, teddyMusicHolder,
+               playerSounds, playerHukaKnapp, playerHukaKnappParent, optionButton, allBedButtons, navComponent, player,
+               playerPos, nav1, nav2, nav3, nav4, nav5, nav6, nav7, nav8, nav9, nav10, nav11, nav12, nav13, nav14,
+               nav15, nav16, target, number, distanceWaypoint, waypointStop, waypointStart, timer, safeTimer, stopWalk,
+               seeStairs, distance, seePlayer, huntPlayer, vetlaIsFollow, seePlayerTimer, timerSee, playerNearVetla,
                VetlaGonnaSmack, playerHaveTeddy, vetlaEyeColorTimerOn, vetlaEyeColorTimer, vetlaHearObject,
                vetlaHearPlayer, startTimerSearch, VetlaSearching, timerSearch, bearTrap, bearTrapSP, droppingBeartrap,
                vetlaSeeDoor, vetlaSeeLockedDoor, stopSeeLockedDoor, seeClosedDoorTimer, playerHiding, playerInHole,
@@ -162,7 +163,7 @@ class EnemyAIVetla : public Behaviour {
   void recover();
 
  private:
-  /// What her body and her jaw play.
+  /// What her body and her jaw play. Without a state, her jaw goes on as it was.
   struct Pose {
     std::string_view clip, state;
   };
@@ -171,6 +172,7 @@ class EnemyAIVetla : public Behaviour {
   };
 
   static constexpr Pose walking{"Walk", "Walk"}, standing{"idle", "HumanoidIdle"}, looking{"Look", "Look"};
+  static constexpr Pose pausing{"idle", ""};
   static constexpr Pace patrolPace{1.2f, 0.9f};
   static constexpr float reach = 4;  ///< A target this near, in any direction, counts as reached.
   static constexpr float huntStoppingDistance = 2;
@@ -183,7 +185,7 @@ class EnemyAIVetla : public Behaviour {
   void walkOrStand();
   void readGround();
   void show(Pose pose);
-  void showWalkOrIdle();
+  void showWalkOr(Pose still);
   void setWalkClipSpeed(float clipSpeed);
   void setPace(Pace pace);
   void halt();
@@ -191,10 +193,9 @@ class EnemyAIVetla : public Behaviour {
   void turnTo(Vec3 point);
   bool moving() const;
   Pace huntPace() const { return {vetlasVarSpeed, vetlasAnimSpeed}; }
-  /// Free to walk and to look about.
-  bool onHerFeet() const { return !knockedOut() && !vetlaLookUnderBed; }
 
   // vetla_patrol.cpp
+  OptionalRef<Object>& waypoint(int k);
   void findWaypoints();
   void drawWaypoint();
   void targetDrawnWaypoint();
@@ -210,6 +211,7 @@ class EnemyAIVetla : public Behaviour {
   void beginSearch() { startTimerSearch = VetlaSearching = true; }
   void search();
   void endSearch();
+  void dropSearch();
   Routine dropBearTrap();
   Routine cleaning();
 
@@ -217,6 +219,7 @@ class EnemyAIVetla : public Behaviour {
   void chooseHuntPace();
   void glowForTeddy();
   void hunt();
+  void keepTrackOfHim();
   void loseHim();
   void followPlayer();
   void pursue();
@@ -235,29 +238,35 @@ class EnemyAIVetla : public Behaviour {
   void haltAtDoor();
   void openAfterPause(Object& door, std::string_view openClip);
   void walkOn();
-  void giveUpAtDoor(bool ignoreItFromNowOn);
+  void giveUpAtDoor();
   bool atDoor() const { return vetlaSeeDoor || vetlaSeeLockedDoor; }
 
   // vetla_capture.cpp
   void catchInTheOpen();
+  Ref<Object> approachPoint() const;
   void approachHidingPlace();
   void inspectHidingPlace();
   void lookUnderBed();
+  void startle(BedView& view, soundEffectsBeds& sting);
   void facePlayerBed();
   Routine Playercaught();
+  void bringHimWithinReach();
   void dragOut(const Object& place, Object& hidingView);
   Routine strike();
   void handOverCapture();
-  bool playerShutIn() const { return playerHidingInCoffin || playerHidingInCoffinBackyard || playerHidingInCar; }
-  bool playerInHidingPlace() const { return playerHidingUnderBed || playerShutIn(); }
+  bool playerInHidingPlace() const {
+    return playerHidingUnderBed || playerHidingInCoffin || playerHidingInCoffinBackyard || playerHidingInCar;
+  }
 
   // vetla_knock_out.cpp
   void takeHits();
-  void passOut();
+  void passOutSoon();
   Routine vetlaHitByArrow();
   void vetlaHitByGun();
   void collapseInto(const Template& ragdoll);
   void endureSauna();
+  void swelter();
+  void waitInColdSauna();
   void lockSaunaDoor();
 
   bool haltedAtDoor_ = false;

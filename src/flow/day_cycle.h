@@ -115,12 +115,10 @@ class startADay : public Behaviour {
   Routine showTitle(Title title);
   Routine hideTitle(Title title);
   Routine putTeddyBack();
-  void prepareMorning(int day);
-  Routine wakeUp();
+  void changeTheHouse(int day);
+  Routine wakeUp(int day);
   void showWear(int day);
-  Routine fadeInJoystick();
-  void beginPlay();
-  void refreshEnemies();
+  Routine handOverControls();
 };
 
 }  // namespace vetla

@@ -63,6 +63,7 @@ class CheckTheExitDoor : public PlayerRestraint {
   };
 
   ExtraLocks extraLocksOfThisGame() const;
+  bool* placedFlag();
   void punishEarlyProgress();
   bool allLocksOff() const;
   Routine escape();

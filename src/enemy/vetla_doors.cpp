@@ -1,0 +1,118 @@
+// Closed doors don't carve, so she plans through them and opens them on arrival. She only plays their clips; each
+// door's watcher keeps its tag.
+
+#include "enemy/vetla.h"
+#include "platform/animation/animation.h"
+#include "platform/physics/physics.h"
+
+namespace vetla {
+
+namespace {
+constexpr float doorRayLength = 3;
+constexpr float openAfterSeconds = 2;
+constexpr float rattleSeconds = 2;
+constexpr float forceAfterSeconds = 4;
+constexpr float giveUpAfterSeconds = 10;
+}  // namespace
+
+void EnemyAIVetla::handleDoors() {
+  const auto hit = physics().raycast(doorRay->forwardRay(), doorRayLength);
+  if (!hit) return findWayClear();
+  if (knockedOut()) return;
+
+  Object& door = hit->object();
+  if (door.hasTag(untagged))
+    findWayClear();
+  else if (door.hasTag("innerdoorClosed"))
+    openClosedDoor(door, "InnerdoorOpen", standing);
+  else if (door.hasTag("smalldoorClosed"))
+    openClosedDoor(door, "SmallDoorOpen", pausing);
+  else if (door.hasTag("garde1Closed"))
+    openWardrobe(door);
+  else if (door.hasTag("innerdoorLocked") && !stopSeeLockedDoor)
+    forceLockedDoor(door);
+  else if (door.hasTag("bastudoorLocked") && !stopSeeLockedDoor)
+    waitAtBarredDoor();
+}
+
+void EnemyAIVetla::findWayClear() {
+  vetlaSeeDoor = vetlaSeeLockedDoor = stopSeeLockedDoor = false;
+  // Someone else has opened the door that she stopped for.
+  if (haltedAtDoor_ && !knockedOut() && !vetlaLookUnderBed && !VetlaSearching && !droppingBeartrap) walkOn();
+}
+
+void EnemyAIVetla::openClosedDoor(Object& door, std::string_view openClip, Pose waitingPose) {
+  vetlaSeeDoor = true;
+  stopAtDoor(waitingPose);
+  openAfterPause(door, openClip);
+}
+
+void EnemyAIVetla::forceLockedDoor(Object& door) {
+  vetlaSeeLockedDoor = true;
+  seeClosedDoorTimer += deltaTime();
+  stopAtDoor(pausing);
+
+  if (seeClosedDoorTimer <= rattleSeconds) door.get<Animation>().play("InnerdoorLocked");
+  if (seeClosedDoorTimer < forceAfterSeconds) return;
+  door.get<Animation>().play("InnerdoorOpen");
+  walkOn();
+  if (seeClosedDoorTimer < giveUpAfterSeconds) return;
+  giveUpAtDoor();
+  stopSeeLockedDoor = true;
+}
+
+void EnemyAIVetla::waitAtBarredDoor() {
+  vetlaSeeLockedDoor = true;
+  seeClosedDoorTimer += deltaTime();
+  if (!seePlayer) haltAtDoor();
+  if (!seePlayer || !moving()) show(pausing);
+
+  if (seeClosedDoorTimer >= forceAfterSeconds) walkOn();
+  if (seeClosedDoorTimer >= giveUpAfterSeconds) giveUpAtDoor();
+}
+
+void EnemyAIVetla::openWardrobe(Object& door) {
+  vetlaSeeDoor = true;
+  if (!vetlaIsFollow) return;
+
+  if (!seePlayer && playerHiding) {
+    haltAtDoor();
+    if (!moving()) show(pausing);
+    openAfterPause(door, "Garde1Open");
+  }
+  keepTrackOfHim();
+}
+
+void EnemyAIVetla::stopAtDoor(Pose waitingPose) {
+  if (!seePlayer && !playerHaveTeddy) haltAtDoor();
+  if (!moving() || (!seePlayer && playerHaveTeddy)) show(waitingPose);
+}
+
+void EnemyAIVetla::haltAtDoor() {
+  halt();
+  haltedAtDoor_ = true;
+}
+
+void EnemyAIVetla::openAfterPause(Object& door, std::string_view openClip) {
+  seeClosedDoorTimer += deltaTime();
+  if (seeClosedDoorTimer < openAfterSeconds) return;
+  door.get<Animation>().play(openClip);
+  walkOn();
+  seeClosedDoorTimer = 0;
+}
+
+void EnemyAIVetla::walkOn() {
+  haltedAtDoor_ = false;
+  setPace(vetlaIsFollow ? huntPace() : patrolPace);
+  showWalkOr(pausing);
+}
+
+void EnemyAIVetla::giveUpAtDoor() {
+  vetlaSeeLockedDoor = false;
+  seeClosedDoorTimer = 0;
+  forgetNoises();
+  drawWaypoint();
+  newNav();
+}
+
+}  // namespace vetla

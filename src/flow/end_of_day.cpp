@@ -1,0 +1,199 @@
+#include "flow/end_of_day.h"
+
+#include "enemy/bed_view.h"
+#include "enemy/vetla.h"
+#include "flow/capture.h"
+#include "flow/day_cycle.h"
+#include "house/doors/door_ray.h"
+#include "house/props/furniture_reset.h"
+#include "items/hand_slot.h"
+#include "platform/animation/animation.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "player/controller.h"
+#include "player/hiding_places.h"
+#include "player/look.h"
+#include "sound/ambience.h"
+#include "sound/music.h"
+#include "ui/alpha_fade.h"
+
+namespace vetla {
+
+namespace {
+
+constexpr float opaque = ScreenPicture::fullAlpha;
+constexpr float darknessSeconds = 3;
+
+void rewind(Animation& animation, std::string_view clip) {
+  animation.play(clip);
+  animation.setSpeed(clip, -50);
+}
+
+void sendHome(EnemyAIVetla& enemy, const Object& home) {
+  enemy.object().setActive(false);
+  enemy.object().setPosition(home.position());
+  enemy.object().setActive(true);
+  enemy.setEnabled(false);
+  enemy.playerGetCaught = enemy.attackingPlayer = enemy.huntPlayer = false;
+  enemy.playerInHole = enemy.vetlaLookUnderBed = false;
+  enemy.forgetHidingPlaces();
+}
+
+void playOn(std::initializer_list<Ref<Animation>> doors, std::string_view clip) {
+  for (const auto& door : doors) door->play(clip);
+}
+
+}  // namespace
+
+Routine theEndOfDay::EndDay() {
+  if (!claimTheEnding()) co_return;
+  soundHolder2->fadeDown = true;
+  co_await seconds(2);
+  playerStopscript->rotationx = 0;
+  co_await fadeToBlack(opaque, &fadeBlackSpeed);
+  rewind(playerCam->get<Animation>(), "PlayerDie");
+  co_await seconds(darknessSeconds);
+
+  undoRestraint();
+  putPlayerToBed();
+  resetScreen(0);
+  resetButtons();
+  sendEnemiesHome();
+  Vetla->playerFallDeath = Vetla1->playerFallDeath = false;
+  retireCage();
+  Sound1->fadeDown = Sound3->fadeDown = Sound2->fadeUp = true;
+  startNextDay();
+}
+
+Routine playerCaughtUnderHisBed::EndDayUnderBed() {
+  if (!claimTheEnding()) co_return;
+  co_await seconds(1.7f);
+  co_await fadeToBlack(2 * opaque, &fadeBlackSpeed2);
+  soundHolder2->fadeDown = true;
+  co_await seconds(darknessSeconds);
+
+  // They go first: he is about to stand beside the bed for a moment, where he could be caught again.
+  sendEnemiesHome();
+  closeBedViews();
+  co_await dropWhatHeHolds();
+
+  putPlayerToBed();
+  resetScreen(opaque);
+  dropButton->setActive(false);
+  allBedButtons->setActive(true);
+  startNextDay();
+}
+
+bool DayEnding::claimTheEnding() { return !std::exchange(get<theEndOfDay>().enDayStart, true); }
+
+Routine DayEnding::fadeToBlack(float level, const float* speed) {
+  teddyMusicHolder->playerCaught = true;
+  blackScreenTexture->setActive(true);
+  co_await alphaFade(blackScreen, 0, level, speed);
+  blackScreen->setAlpha(opaque);
+}
+
+void DayEnding::holdHisHands(bool held) {
+  DoorHolder->playerTaken = PickUpHolder->playerTaken = PickUpHolder->dropObject = held;
+}
+
+void DayEnding::putPlayerToBed() {
+  holdHisHands(false);
+  Player->setActive(false);
+  Player->moveTo(*PlayerStartPos);
+  playerCam->setLocalRotation(noRotation);
+  playerInBedCam->setActive(true);
+  rewind(*playerBedAnim, "PlayerInBed");
+}
+
+void DayEnding::resetScreen(float joystickAlpha) {
+  joystickTexture->setAlpha(joystickAlpha);
+  joystickRingTexture->setAlpha(joystickAlpha);
+  bloodScreenTexture->setAlpha(opaque);
+  for (const auto& shown : {joystick, crouchButton, optionButton, mittPrick, bloodScreen}) shown->setActive(false);
+  for (const auto& holder : {dropButtonHolder, shootButtonHolder}) holder->setActive(true);
+  for (const auto& bed : {bedButton1, bedButton2, bedButton3}) bed->reset();
+}
+
+void DayEnding::sendEnemiesHome() {
+  sendHome(*Vetla, *VetlaStartPos);
+  sendHome(*Vetla1, *VetlaStartPos1);
+}
+
+void DayEnding::startNextDay() {
+  bastuSteamHolder->setActive(false);
+  startRoutine(furnitureHolder->cleanUp());
+  startRoutine(daysCountHolder->newDay());
+  daysCountHolder->get<resetTheDay>().resetDays();
+  beartrapDestroy();
+  get<theEndOfDay>().enDayStart = false;
+}
+
+void DayEnding::beartrapDestroy() {
+  for (const auto& trap : scene().findAllWithTag("BearTrapActivated")) trap->destroy();
+}
+
+void theEndOfDay::undoRestraint() {
+  Player->get<FPSControllerNEW>().setSpeeds(standingSpeeds);
+  Player->get<playerCaught>().reset();
+  playerStopscript->setEnabled(true);
+  playerCam->get<Camera>().fieldOfView = usualFieldOfView;
+  playerHead->setLocalRotation(noRotation);
+  swipe->setActive(true);
+}
+
+void theEndOfDay::resetButtons() {
+  for (const auto& place : {coffinButton1, coffinButton2, carButton}) place->reset();
+  brunnsvevButton->setActive(false);
+  trapButton->setActive(true);
+  trapBar->setActive(true);
+  trapButtonGUI->setEnabled(false);
+}
+
+// The cage catches him only once.
+void theEndOfDay::retireCage() {
+  for (const auto& enemy : {Vetla, Vetla1}) {
+    if (!enemy->playerInPrison) continue;
+    enemy->playerInPrison = enemy->prisondoorClosed = false;
+    for (const auto& part : {cameraSee, prisonDoorTrigger, prisonGallerColliders}) part->setActive(false);
+    prisonGaller->setEnabled(true);
+    if (prisonDoor) prisonDoor->setTag(untagged);
+  }
+}
+
+void playerCaughtUnderHisBed::closeBedViews() {
+  for (const auto& [holder, view] :
+       {std::pair{bedCam1Holder, bedCam1}, {bedCam2Holder, bedCam2}, {bedCam3Holder, bedCam3}}) {
+    if (!holder->activeSelf()) continue;
+    view->release();
+    holder->setActive(false);
+  }
+}
+
+// His hand only works while he is switched on.
+Routine playerCaughtUnderHisBed::dropWhatHeHolds() {
+  Player->setActive(true);
+  playerStopscript->rotationx = 0;
+  playerCam->setLocalRotation(noRotation);
+  holdHisHands(true);
+  co_await seconds(0.1f);
+}
+
+void resetTheDay::resetDays() {
+  playOn({door1, door2, door3, door4}, "InnerdoorClose");
+  playOn({door5, door6, door10}, "SmallDoorClose");
+  playOn({door7, door8, door9}, "Garde1Close");
+  playOn({loda1, loda2, loda11, loda12}, "Loda1Close");
+  playOn({loda3, loda4, loda5, loda6, loda7, loda8, loda9, loda10}, "Loda2Close");
+  playOn({kylDoor}, "KylClose");
+  playOn({kitchenDoor1, kitchenDoor2, kitchenDoor3, kitchenDoor4}, "KitchenDoor1Close");
+  playOn({kitchenDoor5, kitchenDoor6}, "KitchenDoor2Close");
+  playOn({vitrinDoor1}, "VitrindoorVRLClose");
+  playOn({vitrinDoor2}, "VitrindoorVRRClose");
+  playOn({vitrinDoor3}, "VitrindoorHallLClose");
+  playOn({vitrinDoor4}, "VitrindoorHallClose");
+}
+
+REGISTER_COMPONENTS(theEndOfDay, playerCaughtUnderHisBed, resetTheDay)
+
+}  // namespace vetla

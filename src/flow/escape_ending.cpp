@@ -1,0 +1,64 @@
+#include "flow/escape_ending.h"
+
+#include "platform/animation/animation.h"
+#include "platform/gui/screen_picture.h"
+#include "platform/render/graphics.h"
+#include "platform/render/renderer.h"
+#include "platform/settings/settings.h"
+
+namespace vetla {
+
+namespace {
+constexpr float lastFadeSpeed = 0.6f;
+constexpr float fogUnitsPerSecond = 9;
+constexpr float ghostFadePerSecond = 0.3f;
+}  // namespace
+
+void startEndScene::start() {
+  const bool withGhost = settings().getInt("teddyInPlace") == 1;
+  for (const auto& part : {vetla1, cam1}) part->setActive(!withGhost);
+  for (const auto& part : {vetla2, cam2}) part->setActive(withGhost);
+  startRoutine(withGhost ? startTheEnd2() : startTheEnd1());
+}
+
+Routine startEndScene::startTheEnd1() {
+  co_await fadeIn(fadeBlackSpeed);
+  co_await seconds(5);
+  fog = true;
+  co_await seconds(2);
+  vetla1Anim->play("VetlaMoveCamera");
+  vetlaAnim->play("idle");
+  co_await seconds(1);
+  soundEffects->setActive(true);
+  co_await goDark(lastFadeSpeed);
+  readyToMainMenu();
+}
+
+Routine startEndScene::startTheEnd2() {
+  co_await fadeIn(fadeBlackSpeed);
+  co_await seconds(5);
+  ossmiraFade = fog = true;
+  co_await seconds(3);
+  co_await goDark(lastFadeSpeed);
+  readyToMainMenu();
+}
+
+void startEndScene::update() {
+  if (fog) closeInFog();
+  if (ossmiraFade) ossmiraTexture->color.a -= ghostFadePerSecond * fadeSpeed * deltaTime();
+}
+
+void startEndScene::closeInFog() {
+  float& end = graphics().fog.endDistance;
+  end = glm::max(0.0f, end - fogUnitsPerSecond * deltaTime());
+  fog = end > 0;
+}
+
+void animationSpeed1::start() {
+  CameraAnim->setSpeed("EndBookCamera", 0.5f);
+  CameraAnim->play("EndBookCamera");
+}
+
+REGISTER_COMPONENTS(startEndScene, animationSpeed1)
+
+}  // namespace vetla
