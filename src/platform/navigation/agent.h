@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <optional>
+
+#include "platform/physics/collider.h"
 
 namespace vetla {
 
 /// Walks its object, whose origin is at its feet, over the navigation mesh.
-class NavAgent : public Component {
+class NavAgent : public Locomotion {
  public:
   float speed = 3.5f;
   float stoppingDistance = 0;
@@ -17,11 +19,21 @@ class NavAgent : public Component {
   /// Cheap to repeat. An unreachable place means the nearest reachable one.
   void setDestination(Vec3 destination);
   /// Exactly zero while it stands.
-  Vec3 velocity() const;
+  Vec3 velocity() const { return speed > 0 ? velocity_ : Vec3(0); }
   bool moving() const { return velocity() != Vec3(0); }
+
+ private:
+  friend class Traveller;
+
+  void onEnable() override;
+  void onDisable() override;
+
+  std::optional<Vec3> destination_;
+  Vec3 velocity_{0};
 };
 
-/// A box that agents plan around while it carves, and ignore while it does not.
+/// A box that agents plan around while it carves. While it does not, they take it for a closed door: they plan through
+/// it, and come up to it squarely. It carves only at rest; agents wait for one that swings across their way.
 class NavObstacle : public Component {
  public:
   Vec3 center{0};
@@ -29,6 +41,10 @@ class NavObstacle : public Component {
   bool carving = false;
 
   SCENE_FIELDS(center, size, carving)
+
+ private:
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace vetla

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/scene/math.h"
@@ -7,6 +8,7 @@
 namespace vetla {
 
 class Engine;
+class NavMesh;
 
 /// The navigation mesh, built from the scene's own colliders, and the agents that walk on it.
 class Navigation {
@@ -19,6 +21,18 @@ class Navigation {
 
   /// Moves the agents by one physics step.
   void step();
+
+ private:
+  friend class NavAgent;
+  friend class NavObstacle;
+  friend class NavSurface;
+  struct State;
+
+  /// Null without a surface.
+  NavMesh* mesh();
+
+  Engine& engine_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace vetla

@@ -11,6 +11,7 @@ struct ControllerHit {
 };
 
 /// An upright capsule, centred on its object, that slides along what it meets and steps over what is low.
+/// It shoves light bodies aside, and neither stands on them nor is stopped by them.
 class CharacterController : public Collider {
  public:
   float radius = 0.5f;
@@ -22,11 +23,17 @@ class CharacterController : public Collider {
 
   /// Tells the object's behaviours of each collider it runs into.
   void move(Vec3 motion);
-  bool isGrounded() const;
+  bool isGrounded() const { return grounded_; }
   /// How far the last move really went, per second.
-  Vec3 velocity() const;
+  Vec3 velocity() const { return velocity_; }
   /// The feet stay where they are, so the object's centre moves.
   void setHeight(float newHeight);
+  Vec3 feet() const { return worldCenter() + worldDown * geometry().halfSize.y; }
+  Geometry geometry() const override;
+
+ private:
+  bool grounded_ = false;
+  Vec3 velocity_{0};
 };
 
 }  // namespace vetla

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/physics/collider.h"
@@ -7,6 +8,7 @@
 namespace vetla {
 
 class Engine;
+class PhysicsWorld;
 
 /// Bit n stands for layer n.
 using LayerMask = int;
@@ -33,12 +35,19 @@ class Physics {
   // Rays skip triggers and the colliders they start in, and see a move or a switch at once.
   std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask layers = allLayers);
   std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask layers = allLayers);
+  /// Sees only what never moves: the floors, walls and fixed furniture.
+  std::optional<RayHit> raycastScenery(const Ray& ray, float maxDistance);
 
   /// Lets two solid colliders pass through each other, or stops that. Triggers go on firing.
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
 
   /// Simulates one step, then tells the behaviours of triggers entered, stayed in and left.
   void step();
+
+ private:
+  friend PhysicsWorld& worldOf(const Component& component);
+
+  std::unique_ptr<PhysicsWorld> world_;
 };
 
 }  // namespace vetla

@@ -1,0 +1,187 @@
+#include "platform/navigation/traveller.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <utility>
+
+#include "platform/app/clock.h"
+#include "platform/physics/physics.h"
+
+namespace vetla {
+namespace {
+
+constexpr float acceleration = 24;
+constexpr float arrivalDistance = 0.02f;
+constexpr float replanDistance = 0.25f;
+constexpr int cornersAhead = 6;
+constexpr float shortcutRange = 16;
+
+/// From this far along the way it lines up for a closed door, going at most `lineUpDistance` out from it to do so.
+constexpr float doorForesight = 7, lineUpDistance = 2.5f;
+constexpr float longestWaitForDoor = 1.5f;
+/// The share of its speed at which it walks while it still faces the wrong way.
+constexpr float turningPace = 0.15f;
+constexpr float sidestepForesight = 3;
+
+float levelDistance(Vec3 a, Vec3 b) { return glm::length(horizontal(a - b)); }
+float headingOf(Vec3 direction) { return std::atan2(direction.x, direction.z); }
+
+}  // namespace
+
+Traveller::Traveller(NavAgent& agent) : agent_(agent) { corridor_.init(NavMesh::longestPath); }
+
+Traveller::~Traveller() {
+  agent_.destination_.reset();
+  agent_.velocity_ = Vec3(0);
+}
+
+void Traveller::step(const Surroundings& around) {
+  agent_.velocity_ = Vec3(0);
+  Course course;
+  if (findFooting(around) && agent_.destination_ && agent_.speed > 0) {
+    plan(around.mesh);
+    course = findCourse(around);
+    giveRoom(course, around);
+  }
+  if (course.distanceLeft < arrivalDistance || waitsForDoor(course, around))
+    pace_ = 0;
+  else
+    advance(course, around);
+}
+
+NavSpot Traveller::spot() const { return {corridor_.getFirstPoly(), glm::make_vec3(corridor_.getPos())}; }
+
+void Traveller::standAt(const NavSpot& spot) {
+  corridor_.reset(spot.polygon, &spot.point.x);
+  plannedFor_.reset();
+}
+
+bool Traveller::findFooting(const Surroundings& around) {
+  Object& object = agent_.object();
+  const bool meshChanged = std::exchange(meshVersion_, around.mesh.version()) != around.mesh.version();
+  if (placed_ && glm::distance(*placed_, object.position()) < arrivalDistance) {
+    if (!meshChanged) return bool(spot());
+    standAt(around.mesh.spotUnder(*placed_));
+    if (spot()) return true;
+  }
+  standAt(around.mesh.nearestRoomy(object.position()));
+  if (spot()) object.setPosition(onFloor(around.physics));
+  placed_ = object.position();
+  return bool(spot());
+}
+
+void Traveller::plan(const NavMesh& mesh) {
+  const NavSpot from = spot();
+  const NavMesh::Ground ground = mesh.isRoomy(from.polygon) ? NavMesh::Ground::open : NavMesh::Ground::any;
+  const Vec3 destination = *agent_.destination_;
+  if (ground == ground_ && plannedFor_ && glm::distance(*plannedFor_, destination) < replanDistance) return;
+  ground_ = ground;
+  plannedFor_ = destination;
+
+  NavSpot goal = ground == NavMesh::Ground::open ? mesh.nearestReachable(from, destination) : mesh.wayOut(from);
+  if (!goal) goal = mesh.nearestRoomy(from.point);
+  const std::vector<PolygonId> polygons = mesh.polygonsBetween(from, goal, ground);
+  if (polygons.empty()) return;
+  if (ground == NavMesh::Ground::any && levelDistance(from.point, goal.point) < arrivalDistance) return standAt(goal);
+  corridor_.setCorridor(&goal.point.x, polygons.data(), int(polygons.size()));
+}
+
+Traveller::Course Traveller::findCourse(const Surroundings& around) {
+  dtNavMeshQuery* query = &around.mesh.query();
+  const dtQueryFilter* filter = &around.mesh.filter(ground_);
+  Vec3 corners[cornersAhead];
+  unsigned char flags[cornersAhead];
+  PolygonId polygons[cornersAhead];
+  const int count = corridor_.findCorners(&corners[0].x, flags, polygons, cornersAhead, query, filter);
+  if (count == 0) return {};
+  if (count > 1) corridor_.optimizePathVisibility(&corners[1].x, shortcutRange, query, filter);
+
+  Vec3 from = spot().point;
+  Course course{normalizedOrZero(horizontal(corners[0] - from))};
+  for (const Vec3 corner : std::span(corners, count)) {
+    const bool inSight = !course.atDoor && course.distanceLeft < doorForesight;
+    if (const Footprint* door = inSight ? around.obstacles.doorBetween(from, corner) : nullptr)
+      squareUp(course, *door, around.mesh);
+    course.distanceLeft += levelDistance(from, corner);
+    from = corner;
+  }
+  course.distanceLeft += glm::distance(from, glm::make_vec3(corridor_.getTarget()));
+  if (ground_ == NavMesh::Ground::open) course.distanceLeft -= agent_.stoppingDistance;
+  return course;
+}
+
+void Traveller::squareUp(Course& course, const Footprint& door, const NavMesh& mesh) const {
+  const NavSpot from = spot();
+  const Vec3 local = door.toLocal(from.point);
+  if (glm::length(horizontal(local)) > doorForesight) return;
+  course.atDoor = true;
+  // It aims at the door's centre line: the farther off that it is, the farther out from the door.
+  const float out = std::min(3 * std::abs(local.x) - 1, lineUpDistance);
+  for (const float share : {1.0f, 0.6f, 0.3f}) {
+    const Vec3 aim = door.center + door.forward() * glm::sign(local.z) * out * share;
+    if (levelDistance(aim, from.point) < replanDistance || !mesh.clearLine(from, aim)) continue;
+    course.direction = glm::normalize(horizontal(aim - from.point));
+    return;
+  }
+}
+
+void Traveller::giveRoom(Course& course, const Surroundings& around) const {
+  const float room = 2 * around.mesh.agentSize().radius;
+  const Vec3 right(course.direction.z, 0, -course.direction.x);
+  for (const Traveller& other : around.travellers) {
+    const Vec3 offset = other.agent_.object().position() - *placed_;
+    const float distance = glm::length(offset);
+    if (&other == this || distance > sidestepForesight) continue;
+    const float ahead = glm::dot(offset, course.direction), aside = glm::dot(offset, right);
+    const bool holdsGoal =
+        !other.agent_.moving() && ground_ == NavMesh::Ground::open &&
+        glm::distance(other.agent_.object().position(), glm::make_vec3(corridor_.getTarget())) < room;
+    if (holdsGoal && course.distanceLeft < sidestepForesight + room) {
+      course.distanceLeft = std::min(course.distanceLeft, distance - room);
+    } else if (!course.atDoor && ahead > -room / 2 && std::abs(aside) < room && course.distanceLeft > room) {
+      const Vec3 veer = right * (aside > 0 ? -1.0f : 1.0f) * (1 - std::abs(aside) / room);
+      const Vec3 direction = glm::normalize(course.direction + veer);
+      if (around.mesh.clearLine(spot(), spot().point + direction * room / 2.0f)) course.direction = direction;
+    }
+  }
+}
+
+bool Traveller::waitsForDoor(const Course& course, const Surroundings& around) {
+  const float radius = around.mesh.agentSize().radius;
+  const bool barred = around.obstacles.swingsAt(*placed_ + course.direction * radius, radius / 2);
+  waited_ = barred ? waited_ + Clock::stepTime : 0;
+  return barred && waited_ < longestWaitForDoor;
+}
+
+void Traveller::advance(const Course& course, const Surroundings& around) {
+  Object& object = agent_.object();
+  const Quat rotation = agent_.updateRotation ? turnedToward(course.direction) : object.rotation();
+  // It turns before it hurries on, so it never meets a door with its shoulder.
+  const float facing = agent_.updateRotation ? glm::dot(rotation * worldForward, course.direction) : 1;
+  const float share = std::max(course.atDoor ? facing * facing * facing : 0.5f + facing / 2, turningPace);
+  pace_ = std::min(pace_ + acceleration * Clock::stepTime, agent_.speed * share);
+
+  const Vec3 wanted = spot().point + course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft);
+  corridor_.movePosition(&wanted.x, &around.mesh.query(), &around.mesh.filter(ground_));
+  const Vec3 position = onFloor(around.physics);
+  agent_.velocity_ = (position - *placed_) / Clock::stepTime;
+  object.moveInStep(position, rotation);
+  placed_ = object.position();
+}
+
+Quat Traveller::turnedToward(Vec3 direction) const {
+  const float heading = headingOf(agent_.object().forward());
+  const float most = glm::radians(agent_.angularSpeed) * Clock::stepTime;
+  const float turn = std::remainder(headingOf(direction) - heading, glm::two_pi<float>());
+  return glm::angleAxis(heading + std::clamp(turn, -most, most), worldUp);
+}
+
+// The mesh is only near the floor, by a cell or two.
+Vec3 Traveller::onFloor(Physics& physics) const {
+  constexpr float reach = 1.2f;
+  const Vec3 point = spot().point;
+  const std::optional<RayHit> floor = physics.raycastScenery({point + worldUp * reach, worldDown}, 2 * reach);
+  return floor ? floor->point : point;
+}
+
+}  // namespace vetla

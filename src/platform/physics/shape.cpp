@@ -1,0 +1,176 @@
+#include "platform/physics/shape.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include <algorithm>
+
+#include "platform/assets/model.h"
+
+namespace vetla {
+namespace {
+
+constexpr float leastHalfSize = 0.005f;
+constexpr float edgeRounding = 0.01f;
+/// Things at rest on each other lie up to this far apart.
+constexpr float touchingDistance = 0.01f;
+
+std::unique_ptr<btCollisionShape> makeBox(Vec3 halfSize) {
+  auto box = std::make_unique<btBoxShape>(toBullet(halfSize));
+  box->setMargin(std::min(edgeRounding, box->getMargin()));
+  return box;
+}
+
+std::unique_ptr<btCollisionShape> makeCapsule(Vec3 halfSize) {
+  if (halfSize.y <= halfSize.x) return std::make_unique<btSphereShape>(halfSize.x);
+  return std::make_unique<btCapsuleShape>(halfSize.x, 2 * (halfSize.y - halfSize.x));
+}
+
+std::unique_ptr<btCollisionShape> makeHull(const Geometry& geometry) {
+  std::vector<Vec3> points;
+  for (const Surface& surface : geometry.mesh->surfaces)
+    for (const Vertex& vertex : surface.vertices) points.push_back(vertex.position * geometry.meshScale);
+  btConvexHullComputer outline;
+  outline.compute(&points.front().x, sizeof(Vec3), int(points.size()), 0, 0);
+
+  auto hull = std::make_unique<btConvexHullShape>();
+  hull->setMargin(edgeRounding);
+  for (int i = 0; i < outline.vertices.size(); ++i) hull->addPoint(outline.vertices[i], false);
+  hull->recalcLocalAabb();
+  return hull;
+}
+
+std::unique_ptr<btTriangleMesh> makeTriangles(const Geometry& geometry) {
+  auto triangles = std::make_unique<btTriangleMesh>();
+  for (const Surface& surface : geometry.mesh->surfaces) {
+    const auto corner = [&](std::size_t i) {
+      return toBullet(surface.vertices[surface.indices[i]].position * geometry.meshScale);
+    };
+    for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3)
+      triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+  }
+  return triangles;
+}
+
+std::optional<Gap> gapBetween(const btConvexShape& shape, const btTransform& pose, const btConvexShape& other,
+                              const btTransform& otherPose) {
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector::ClosestPointInput input;
+  input.m_transformA = pose;
+  input.m_transformB = otherPose;
+  btPointCollector closest;
+  btGjkPairDetector(&shape, &other, &simplex, &depth).getClosestPoints(input, closest, nullptr);
+  if (!closest.m_hasResult) return {};
+  return Gap{closest.m_distance, fromBullet(closest.m_pointInWorld), fromBullet(closest.m_normalOnBInWorld)};
+}
+
+/// Bullet's rays only come within a hundredth of a convex shape, and floors and walls are boxes.
+std::optional<RayHit> castAtBox(const btBoxShape& box, const Ray& ray, float maxDistance, const btTransform& pose) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btVector3 origin = pose.invXform(toBullet(ray.origin));
+  const btVector3 direction = toBullet(ray.direction) * pose.getBasis();
+  float enter = -BT_LARGE_FLOAT, leave = maxDistance;
+  btVector3 normal(0, 0, 0);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(direction[axis]) < SIMD_EPSILON) {
+      if (std::abs(origin[axis]) > half[axis]) return {};
+      continue;
+    }
+    const float side = direction[axis] > 0 ? -1 : 1;
+    const float near = (side * half[axis] - origin[axis]) / direction[axis];
+    leave = std::min(leave, (-side * half[axis] - origin[axis]) / direction[axis]);
+    if (near <= enter) continue;
+    enter = near;
+    normal = pose.getBasis().getColumn(axis) * side;
+  }
+  if (enter < 0 || enter > leave) return {};
+  return RayHit{nullptr, ray.origin + ray.direction * enter, fromBullet(normal), enter};
+}
+
+struct TriangleCollector : btTriangleCallback {
+  btTransform pose;
+  std::vector<Piece> pieces;
+
+  void processTriangle(btVector3* corners, int, int) override {
+    pieces.push_back({nullptr, pose, {corners[0], corners[1], corners[2]}});
+  }
+};
+
+}  // namespace
+
+std::optional<Gap> Piece::gapTo(const btConvexShape& shape, const btTransform& shapePose) const {
+  if (convex) return gapBetween(shape, shapePose, *convex, pose);
+  btTriangleShape triangle(corners[0], corners[1], corners[2]);
+  triangle.setMargin(0);
+  return gapBetween(shape, shapePose, triangle, pose);
+}
+
+Shape::Shape(const Geometry& geometry) {
+  const Vec3 halfSize = glm::max(geometry.halfSize, leastHalfSize);
+  switch (geometry.kind) {
+    case Geometry::Kind::box: shape_ = makeBox(halfSize); break;
+    case Geometry::Kind::capsule: shape_ = makeCapsule(halfSize); break;
+    case Geometry::Kind::hull: shape_ = makeHull(geometry); break;
+    case Geometry::Kind::mesh:
+      triangles_ = makeTriangles(geometry);
+      shape_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
+      break;
+  }
+}
+
+const btConvexShape* Shape::convex() const { return triangles_ ? nullptr : static_cast<btConvexShape*>(shape_.get()); }
+
+Bounds Shape::bounds(const btTransform& pose) const {
+  btVector3 min, max;
+  shape_->getAabb(pose, min, max);
+  return Bounds::FromMM(min, max);
+}
+
+float Shape::halfThickness() const {
+  const btVector3 half = bounds(btTransform::getIdentity()).Extents();
+  return half[half.minAxis()];
+}
+
+std::vector<Piece> Shape::piecesWithin(const Bounds& region, const btTransform& pose) const {
+  if (convex()) return {Piece{convex(), pose}};
+  btVector3 min, max;
+  btTransformAabb(region.Mins(), region.Maxs(), 0, pose.inverse(), min, max);
+  TriangleCollector collector;
+  collector.pose = pose;
+  static_cast<btConcaveShape&>(*shape_).processAllTriangles(&collector, min, max);
+  return std::move(collector.pieces);
+}
+
+bool Shape::touches(const btTransform& pose, const Shape& other, const btTransform& otherPose) const {
+  if (!convex()) return other.convex() && other.touches(otherPose, *this, pose);
+  return std::ranges::any_of(other.piecesWithin(grown(bounds(pose), touchingDistance), otherPose),
+                             [&](const Piece& piece) {
+                               const std::optional<Gap> gap = piece.gapTo(*convex(), pose);
+                               return !gap || gap->distance < touchingDistance;
+                             });
+}
+
+std::optional<RayHit> Shape::cast(const Ray& ray, float maxDistance, const btTransform& pose) const {
+  if (shape_->getShapeType() == BOX_SHAPE_PROXYTYPE)
+    return castAtBox(static_cast<const btBoxShape&>(*shape_), ray, maxDistance, pose);
+
+  const btTransform from = toBullet(ray.origin, noRotation);
+  const btTransform to = toBullet(ray.origin + ray.direction * maxDistance, noRotation);
+  btCollisionObject target;
+  btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+  btCollisionWorld::rayTestSingle(from, to, &target, shape_.get(), pose, result);
+  if (!result.hasHit()) return {};
+  if (convex()) {
+    const std::optional<Gap> start = gapBetween(btSphereShape(0), from, *convex(), pose);
+    if (!start || start->distance <= 0) return {};
+  }
+  return RayHit{nullptr, fromBullet(result.m_hitPointWorld), normalizedOrZero(fromBullet(result.m_hitNormalWorld)),
+                result.m_closestHitFraction * maxDistance};
+}
+
+}  // namespace vetla

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "platform/physics/fixture.h"
+
+namespace vetla {
+
+/// Keeps the list of what is inside which trigger. Only what has moved is tested again.
+class Triggers {
+ public:
+  Triggers(const FixtureTree& solids, const FixtureTree& volumes) : solids_(solids), volumes_(volumes) {}
+
+  void markStirred(Fixture& fixture);
+  /// Its overlaps end without an exit.
+  void forget(Fixture& fixture);
+  /// Tells the behaviours what has entered, stayed and left since the last time.
+  void step();
+
+ private:
+  enum class Phase { enter, stay, exit };
+  struct Overlap {
+    Fixture *first, *second;
+    bool isNew = true;
+    bool confirmed = true;
+    float when = 1;  ///< How far into the step they met.
+  };
+  struct Event {
+    Phase phase;
+    float when;
+    Ref<Collider> first, second;
+    Ref<Object> firstBody, secondBody;
+  };
+
+  void findOverlaps(Fixture& fixture);
+  std::vector<Event> takeEvents();
+  static void tell(Phase phase, const Ref<Collider>& own, const Ref<Object>& body, const Ref<Collider>& other);
+
+  const FixtureTree &solids_, &volumes_;
+  std::vector<Fixture*> stirred_;
+  std::map<std::pair<std::uint64_t, std::uint64_t>, Overlap> overlaps_;
+};
+
+}  // namespace vetla
