@@ -45,7 +45,8 @@ void ScreenPicture::draw(Painter& painter) const {
                         {.color = shown, .part = {0, 0, fillAmount, 1}});
   if (!text.empty())
     painter.drawText(text, where, {.font = font, .size = textSize * screenHeight, .color = shown, .shadow = true});
-  if (!key.empty() && engine().gui().showsKeys) drawKeyCap(painter, key, where, screenHeight, shown.a);
+  if (!key.empty() && engine().gui().showsKeys)
+    drawKeyCap(painter, keyLabel.empty() ? key : keyLabel, where, screenHeight, shown.a);
 }
 
 void ScreenPicture::validate() {

@@ -27,8 +27,9 @@ class ScreenPicture : public Component {
   std::optional<Rect> pixelInset;  ///< If set, it lies here instead.
   std::string key;                 ///< On a desktop this key is a finger on it, while it shows.
   int keyTaps = 1;
+  std::string keyLabel;  ///< What is shown, if not the key's name.
 
-  SCENE_FIELDS(picture, color, size, offset, fillAmount, text, font, textSize, pixelInset, key, keyTaps)
+  SCENE_FIELDS(picture, color, size, offset, fillAmount, text, font, textSize, pixelInset, key, keyTaps, keyLabel)
 
   void setAlpha(float alpha) { color.a = alpha; }
   void setFillAmount(float amount) { fillAmount = glm::clamp(amount, 0.0f, 1.0f); }

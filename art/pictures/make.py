@@ -1,0 +1,24 @@
+"""Makes assets/pictures/ from the functions that the scripts in this folder register with @picture."""
+
+import importlib
+import io
+import pkgutil
+from pathlib import Path
+
+from kit.files import ASSETS, write_if_changed
+
+from . import PICTURES
+
+
+def names():
+    for script in pkgutil.iter_modules([str(Path(__file__).parent)]):
+        importlib.import_module(f"pictures.{script.name}")
+    return sorted(PICTURES)
+
+
+def make(chosen):
+    for name in chosen:
+        image, data = PICTURES[name](), io.BytesIO()
+        ending, kind = ("png", "PNG") if image.mode == "RGBA" else ("jpg", "JPEG")
+        image.save(data, kind, quality=88, optimize=True)
+        write_if_changed(ASSETS / "pictures" / f"{name}.{ending}", data.getvalue())
