@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "platform/assets/handles.h"
 #include "platform/scene/behaviour.h"
 
@@ -155,6 +152,7 @@ class pickUp : public Behaviour {
   /// Shows the button and the ring, and takes the press if there is one.
   bool offer();
   void withdraw();
+  /// Until the timer runs out, which may be soon.
   void showBriefly(Object& text);
   void showAfresh(Object& text);
   void hideFailureHints();
@@ -162,20 +160,23 @@ class pickUp : public Behaviour {
   void play(const Sound& sound) const;
 
   // take_and_drop.cpp
+  /// False if it is no item.
+  bool offerItem(Object& item);
   void take(const ItemKind& kind, Object& item);
   void readyInHand(const ItemKind& kind);
-  void readyShotgun();
+  void showCrossbow(bool loaded);
+  void showShotgun();
   void loadDart(Object& dart);
   void loadShell(Object& shell);
   void putDown(const ItemKind& kind, const Object& where);
   void drop();
   void layPlank();
-  /// The held item is gone for good.
+  void emptyHand(const ItemKind& kind);
+  /// Leaves the held item in a mechanism, for good.
   void consume();
 
   // use_targets.cpp
-  static std::span<const UseTarget> useTargets();
-  bool offerUse(Object& target);
+  void offerUse(Object& target);
   void use(const UseTarget& kind, Object& target);
   void offerPainting();
   void audio() { playSound = false; }
@@ -186,15 +187,16 @@ class pickUp : public Behaviour {
   void strikeExitPlank(Object& plank);
   void strikeAtticPlank(Object& plank);
   void tryExitDoor(Object& door);
+  void unlock(Object& lock);
   void openHangingPadlock(Object& lock);
   void openPlayhousePadlock(Object& lock);
   void openCodePadlock(Object& lock);
   void fitBattery(Object& holder);
   void openSafe(Object& door);
   void openWeaponCabinet(Object& door);
-  template <int number>
-  void unscrewInside(Object& screw);
-  template <int number>
+  void unscrewFirst(Object& screw);
+  void unscrewSecond(Object& screw);
+  template <auto loosened, auto removeScrew>
   void unscrewOutside(Object& screw);
   void smashCamera(Object& camera);
   void layMelon(Object& block);

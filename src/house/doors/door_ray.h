@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/assets/handles.h"
 #include "platform/scene/behaviour.h"
 
@@ -77,10 +75,11 @@ class openDoors : public Behaviour {
   void useUp(Object& thing);
   void play(const Sound& sound) const;
 
-  // These two are false if the object is not of their sort.
+  /// False if it is no door that he can open or close.
   bool offerDoor(Object& door);
-  bool offerMechanism(Object& thing);
 
+  // door_actions.cpp: everything else that answers to the button.
+  void offerMechanism(Object& thing);
   void rattleDoor(Object& door);
   void rattleCageDoor(Object& door);
   void unlockBoot(Object& lid);

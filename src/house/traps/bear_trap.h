@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/assets/handles.h"
-#include "platform/scene/behaviour.h"
+#include <string_view>
+
+#include "enemy/noise.h"
 
 namespace vetla {
 
-class EnemyAIVetla;
 class FPSControllerNEW;
 class ScreenPicture;
 class removeBeartrap;
@@ -14,23 +14,21 @@ class removeBeartrap;
 inline constexpr std::string_view sprungTrapTag = "BearTrapActivated";
 
 /// Snaps once: on him, on something dropped into it, or at a shot. The first enemy hears it.
-class BearTrap : public Behaviour {
+class BearTrap : public NoiseMaker {
  public:
   bool beartrapOn = false;    ///< It has snapped.
   bool beartrapShot = false;  ///< Set by the shotgun.
   bool playerStuck = false;
   bool timerStart = false;
   float timer = 120;  ///< Seconds until it is taken away.
-  Template spawnObject;
   Sound ObjectLjud, BeartrapOnFloor;
   /// Traps are laid as the game goes, so these are found by name.
-  OptionalRef<EnemyAIVetla> Vetla;
   OptionalRef<Object> gameController, joystick, footstepScriptHolder, player, playerHead, VetlaEye, crawlButtonParent,
       crawlButton, allBedButtons;
 
-  SCENE_FIELDS(beartrapOn, beartrapShot, playerStuck, timerStart, timer, spawnObject, ObjectLjud, BeartrapOnFloor,
-               Vetla, gameController, joystick, footstepScriptHolder, player, playerHead, VetlaEye, crawlButtonParent,
-               crawlButton, allBedButtons)
+  MORE_SCENE_FIELDS(NoiseMaker, beartrapOn, beartrapShot, playerStuck, timerStart, timer, ObjectLjud, BeartrapOnFloor,
+                    gameController, joystick, footstepScriptHolder, player, playerHead, VetlaEye, crawlButtonParent,
+                    crawlButton, allBedButtons)
 
   void start() override;
   void update() override;
@@ -41,6 +39,7 @@ class BearTrap : public Behaviour {
   void findThePlayer();
   void snap();
   void holdPlayer();
+  void hideControls();
 };
 
 /// Offers the free button while he looks at the trap that holds him, and lets him go when the bar is full.

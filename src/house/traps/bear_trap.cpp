@@ -1,0 +1,163 @@
+#include "house/traps/bear_trap.h"
+
+#include <algorithm>
+
+#include "enemy/senses.h"
+#include "enemy/vetla.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
+#include "platform/gui/screen_picture.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "player/blood_overlays.h"
+#include "player/controller.h"
+#include "player/crouch.h"
+#include "player/footsteps.h"
+
+namespace vetla {
+namespace {
+
+constexpr std::string_view heavyItems[] = {
+    "vas",   "vas2",        "hammer",     "hanglockkey", "exitkey", "avbitare", "safekey", "weaponkey",    "armborst",
+    "arrow", "screwdriver", "plankawalk", "battery",     "kugg1",   "kugg2",    "melon",   "playhousekey", "shotgun"};
+
+constexpr NoiseKind snapNoise{.reachesBoth = false, .removesReplaced = false};
+constexpr float secondsLeftAfterItem = 20, secondsLeftAfterShot = 10;
+constexpr float trappedHeight = 2.31f;
+constexpr float sightOfTheTrapped = 200;
+constexpr float reach = 5;
+constexpr float fillPerSecond = 0.5f;
+
+}  // namespace
+
+void BearTrap::start() {
+  gameController = scene().find("GameController");
+  timerStart = true;
+}
+
+void BearTrap::update() {
+  findThePlayer();
+  if (timerStart && !playerStuck) {
+    timer -= deltaTime();
+    if (timer < 0) object().destroy();
+  }
+  if (std::exchange(beartrapShot, false)) beartrapDestroyed();
+}
+
+// What is switched off just now is not found, and keeps the reference from when it was.
+void BearTrap::findThePlayer() {
+  const auto find = [this](OptionalRef<Object>& field, std::string_view name) {
+    if (const Ref<Object> found = scene().find(name)) field = found;
+  };
+  find(joystick, "JoystickParent");
+  find(footstepScriptHolder, "Main Camera");
+  find(player, "Player");
+  find(playerHead, "CameraShakeAnim");
+  find(VetlaEye, "VetlaEyes");
+  find(crawlButtonParent, "CrouchButtonParent");
+  find(crawlButton, "PlayerHukarSigButton");
+  find(allBedButtons, "AllBedButtons");
+}
+
+void BearTrap::onTriggerEnter(Collider& other) {
+  if (!beartrapOn && timerStart && other.hasTag("Player")) {
+    snap();
+    holdPlayer();
+  } else if (!beartrapOn && std::ranges::count(heavyItems, other.object().tag()) > 0) {
+    timer = secondsLeftAfterItem;
+    snap();
+  }
+  if (other.hasTag("golv")) get<AudioSource>().playOneShot(BeartrapOnFloor);
+}
+
+void BearTrap::beartrapDestroyed() {
+  if (beartrapOn) return;
+  timer = secondsLeftAfterShot;
+  snap();
+}
+
+void BearTrap::snap() {
+  beartrapOn = true;
+  get<RigidBody>().setKinematic(true);
+  get<Animation>().play("Beartrap");
+  get<AudioSource>().playOneShot(ObjectLjud);
+  startRoutine(makeNoise(snapNoise));
+}
+
+void BearTrap::holdPlayer() {
+  playerStuck = true;
+  object().setTag(sprungTrapTag);
+  findThePlayer();
+  footstepScriptHolder->get<Footsteps>().stopwalk();
+  player->get<CharacterController>().setHeight(trappedHeight);
+  playerHead->setLocalPosition(standingHeadPosition);
+  player->get<FPSControllerNEW>().setSpeeds(frozenSpeeds);
+  hideControls();
+  gameController->get<playerInTheBeartrap>().playerStuck();
+  if (VetlaEye && !firstEnemy().hitByArrow && !firstEnemy().hitByGun)
+    VetlaEye->get<EnemyEye>().seeRange = sightOfTheTrapped;
+}
+
+void BearTrap::hideControls() {
+  if (crawlButton) crawlButton->get<playerCrawl>().PlayerHukarSig = false;
+  for (const Ref<Object>& control : {joystick, crawlButtonParent, allBedButtons})
+    if (control) control->setActive(false);
+}
+
+void seeBearTrap::update() {
+  if (playerTaken) return;
+  const auto hit = physics().raycast(SeeRay->forwardRay(), reach, layerMask);
+  if (!hit || hit->object().hasTag("golv")) {
+    showButton(false);
+    destroyTrap = false;
+  } else if (hit->object().hasTag(sprungTrapTag)) {
+    showButton(true);
+    if (destroyTrap) pryAt(hit->object());
+  }
+}
+
+void seeBearTrap::pryAt(Object& trap) {
+  removeBar->setFillAmount(removeBar->fillAmount + deltaTime() * fillPerSecond);
+  if (removeBar->fillAmount < 1) return;
+  removeBar->setFillAmount(0);
+  trap.destroy();
+  freePlayer();
+}
+
+void seeBearTrap::freePlayer() {
+  player->setSpeeds(standingSpeeds);
+  player->get<CharacterController>().setHeight(standingHeight);
+  for (const Ref<Object>& control : {joystick, crawlButton, allBedButtons}) control->setActive(true);
+  showButton(false);
+  destroyTrap = false;
+  get<AudioSource>().playOneShot(removeBeartrapSound);
+}
+
+void seeBearTrap::showButton(bool shown) {
+  button->get<ScreenPicture>().setEnabled(shown);
+  button->seeTrap = shown;
+}
+
+void removeBeartrap::start() { removeBar->setFillAmount(0); }
+
+void removeBeartrap::update() {
+  if (playerTaken) return;
+  if (!seeTrap) {
+    removeBar->setFillAmount(0);
+    rayHolder->destroyTrap = false;
+    return;
+  }
+  for (const Touch& touch : input().touches()) {
+    if (touch.phase != TouchPhase::stationary && touch.phase != TouchPhase::ended) continue;
+    if (get<ScreenPicture>().hitTest(touch.position))
+      PressButton = rayHolder->destroyTrap = touch.phase == TouchPhase::stationary;
+  }
+  if (PressButton) return;
+  removeBar->setFillAmount(removeBar->fillAmount - deltaTime());
+  rayHolder->destroyTrap = false;
+}
+
+REGISTER_COMPONENTS(BearTrap, seeBearTrap, removeBeartrap)
+
+}  // namespace vetla

@@ -1,0 +1,20 @@
+#include "items/hands.h"
+
+namespace vetla {
+
+void enableDisableHand::show(bool shown) {
+  // They may have gone first when the scene ends.
+  for (const Ref<Object>& hand : {hands, handsRight})
+    if (hand) hand->setActive(shown);
+}
+
+void handObjectMoves::start() { vectOffset = object().position() - goFollow->position(); }
+
+void handObjectMoves::update() {
+  object().setPosition(goFollow->position() + vectOffset);
+  object().setRotation(glm::slerp(object().rotation(), goFollow->rotation(), glm::min(speed * deltaTime(), 1.0f)));
+}
+
+REGISTER_COMPONENTS(enableDisableHand, handObjectMoves)
+
+}  // namespace vetla
