@@ -36,7 +36,8 @@ def skirt_weights(skeleton):
 def sleeve(skeleton, side, girth, length):
     """Reaches `length` of the way down the forearm."""
     shoulder, elbow, wrist = joints(skeleton, side, "UpperArm", "Forearm", "Hand")
-    return tube([(*(shoulder * (0.6, 1, 1) + (0, 0, 0.05)), girth * 0.6), between(shoulder, elbow, 0.08, girth * 1.1),
+    return tube([(*(shoulder * (0.4, 1, 1)), girth * 0.7), (*(shoulder * (0.85, 1, 1) - (0, 0, 0.02)), girth),
+                 between(shoulder, elbow, 0.2, girth * 1.05),
                  between(shoulder, elbow, 0.5, girth), between(shoulder, elbow, 0.85, girth * 0.9),
                  between(elbow, wrist, 0.1, girth * 0.92), between(elbow, wrist, length, girth * 0.85)], 8, across=Y)
 

@@ -28,7 +28,7 @@ class Studio:
         for name, node in figure.nodes.items():
             made = blender_object(name, node.mesh.points, node.mesh.uvs * (1, -1) + (0, 1), node.mesh.faces)
             picture = self.image(name, node.picture) if node.picture else shared
-            made.data.materials.append(self.material(picture, 0.55 if node.glows else ambient))
+            made.data.materials.append(self.material(picture, ambient, node.glows))
             self.objects[name] = made
 
     def link(self, data):
@@ -42,15 +42,18 @@ class Studio:
         return bpy.data.images.load(str(path))
 
     @staticmethod
-    def material(picture, glow):
+    def material(picture, ambient, glows):
         material = bpy.data.materials.new(picture.name)
         material.use_nodes = True
         tree = material.node_tree
         texture, shader = tree.nodes.new("ShaderNodeTexImage"), tree.nodes["Principled BSDF"]
         texture.image = picture
-        for output, socket in (("Color", "Base Color"), ("Color", "Emission"), ("Alpha", "Alpha")):
+        for output, socket in (("Color", "Emission"), ("Alpha", "Alpha")):
             tree.links.new(texture.outputs[output], shader.inputs[socket])
-        shader.inputs["Emission Strength"].default_value = glow
+        shader.inputs["Base Color"].default_value = (0, 0, 0, 1)
+        if not glows:
+            tree.links.new(texture.outputs["Color"], shader.inputs["Base Color"])
+        shader.inputs["Emission Strength"].default_value = 0.7 if glows else ambient
         shader.inputs["Specular"].default_value = 0
         return material
 
