@@ -101,11 +101,11 @@ std::optional<DrawList::Placement> DrawList::place(const Renderer& renderer) {
 
 /// The part of the view in which something loose may show: that of the rooms it reaches into.
 ViewArea DrawList::areaShowing(const Bounds& bounds) const {
-  // A door may hang wholly on one side of the line between its rooms.
-  constexpr float halfWall = 0.3f;
+  // Far enough for a door that hangs on one side of its wall, but not for what stands against the wall.
+  constexpr float reach = 0.19f;
   ViewArea area = seenRooms_.empty() ? ViewArea::whole() : ViewArea{};
   for (const SeenRoom& seen : seenRooms_)
-    if (seen.room->touches(bounds.grown(halfWall))) area = area.joined(seen.area);
+    if (seen.room->touches(bounds.grown(reach))) area = area.joined(seen.area);
 
   if (area.empty() && Frustum(view_.worldToClip, ViewArea::whole()).touches(bounds)) {
     const auto nearest = std::ranges::find(seenRooms_, floorPlan_.roomAt(bounds.center()), &SeenRoom::room);

@@ -1,0 +1,85 @@
+#include "platform/render/painter.h"
+
+#include "platform/render/bounds.h"
+#include "platform/render/drawing_test.h"
+
+namespace vetla {
+namespace {
+
+class Painted : public DrawingTest {
+ protected:
+  static constexpr Rect screen{0, 0, side, side};
+
+  Pixels paint(const std::function<void(Painter&)>& strokes) {
+    pilot().draw();
+    graphics().draw(strokes);
+    return graphics().readScreen();
+  }
+
+  /// Around all that is bright, from the top left.
+  static Bounds inkOf(const Pixels& pixels) {
+    Bounds ink;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        if (pixels.at(x, y).r > 0.5f) ink.include(Vec3(x, y, 0));
+    return ink;
+  }
+};
+
+TEST_F(Painted, ShapesAreLayeredClippedAndRounded) {
+  const Pixels pixels = paint([](Painter& painter) {
+    painter.drawPicture({}, screen, {.color = blue, .cornerRadius = 30});
+    painter.setClip(Rect{0, 0, side, 50});
+    painter.drawPicture({}, screen, {.color = {1, 0, 0, 0.5f}});
+  });
+  EXPECT_THAT(pixels.at(3, 3), Looks(black));
+  EXPECT_THAT(pixels.at(50, 3), Looks(blue));
+  EXPECT_THAT(pixels.at(50, 75), Looks(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(Painted, APictureCanBeTurnedCutAndReplaced) {
+  const Picture picture = pictureOf(2, {red, green, blue, white});
+  const auto topLeft = [&](PictureStyle style) {
+    return paint([&](Painter& painter) { painter.drawPicture(picture, screen, style); }).at(5, 5);
+  };
+  EXPECT_THAT(topLeft({}), Looks(red));
+  EXPECT_THAT(topLeft({.degrees = 90}), Looks(green));
+  EXPECT_THAT(topLeft({.part = {0, 0, 0.25f, 0.25f}}), Looks(blue));
+  picture->replace(pictureOf(1, {white})->pixels());
+  EXPECT_THAT(topLeft({}), Looks(white));
+}
+
+TEST_F(Painted, TextIsAlignedAndCentredInItsHeight) {
+  const auto ink = [&](Align align) {
+    return inkOf(paint([&](Painter& painter) { painter.drawText("HH", screen, {Font::sans, 30, white, align}); }));
+  };
+  EXPECT_NEAR_POINT(ink(Align::center).center(), Vec3(50, 50, 0), 3);
+  EXPECT_LT(ink(Align::left).min.x, 5);
+  EXPECT_GT(ink(Align::right).max.x, 95);
+}
+
+TEST_F(Painted, TextSurvivesItsSheetFillingUp) {
+  const auto write = [](Painter& painter) { painter.drawText("Ö", screen, {.size = 60}); };
+  const Pixels alone = paint(write);
+  const Pixels crowded = paint([&](Painter& painter) {
+    write(painter);
+    for (const float size : {300, 350, 400})
+      painter.drawText("ABCDEFGHIJKLMNOP", {500, 0, 0, 0}, {.size = size, .align = Align::left});
+  });
+  ASSERT_FALSE(inkOf(alone).empty());
+  EXPECT_EQ(crowded.rgba, alone.rgba);
+  EXPECT_EQ(paint(write).rgba, alone.rgba);
+}
+
+TEST(Text, WrapsBetweenWordsAndCutsOneThatIsTooLong) {
+  Painter painter;
+  const TextStyle style;
+  const Vec2 word = painter.measureText("dörr", 1000, style);
+  EXPECT_EQ(painter.measureText("dörr dörr", word.x + 1, style), Vec2(word.x, 2 * word.y));
+  EXPECT_EQ(painter.measureText("dörr\ndörr", 1000, style), Vec2(word.x, 2 * word.y));
+  EXPECT_EQ(painter.measureText("dörrdörrdörr", word.x, style), Vec2(word.x, 3 * word.y));
+  EXPECT_EQ(painter.measureText("\xC3", 1000, style), painter.measureText("?", 1000, style));
+}
+
+}  // namespace
+}  // namespace vetla

@@ -1,0 +1,93 @@
+#include "platform/render/drawing_test.h"
+#include "platform/render/room.h"
+
+namespace vetla {
+namespace {
+
+/// Three rooms in a row along z. The doorway into the second is straight ahead; that into the third is far to its
+/// right.
+class Rooms : public DrawingTest {
+ protected:
+  void SetUp() override {
+    stage(R"(
+- name: First
+  Room:
+    volumes: [{min: [-9, -3, -5], max: [9, 3, 5]}]
+    portals: [{to: Second, min: [-1, -1, 5], max: [1, 1, 5]}]
+- name: Second
+  Room:
+    volumes: [{min: [-9, -3, 5], max: [9, 3, 10]}]
+    portals: [{to: First, min: [-1, -1, 5], max: [1, 1, 5]}, {to: Third, min: [6, -1, 10], max: [8, 1, 10]}]
+- name: Third
+  Room:
+    volumes: [{min: [-9, -3, 10], max: [9, 3, 20]}]
+    portals: [{to: Second, min: [6, -1, 10], max: [8, 1, 10]}]
+- {name: Door, at: [0, 0, 5], Renderer: {enabled: false}, DoorLeaf: {}}
+- {name: Vase, at: [0, 0, 8], Renderer: {shader: unlit, color: [1, 0, 0]}})");
+  }
+
+  int roomsDrawn() {
+    pilot().draw();
+    return graphics().counts().rooms;
+  }
+
+  void light(std::string_view room, Color color) {
+    const float stored = 1 / storedLightGain;
+    const Color probe{color.r * stored, color.g * stored, color.b * stored};
+    get<Room>(room).probes.picture = pictureOf(6, std::vector(6, probe));
+  }
+};
+
+TEST_F(Rooms, AShutDoorHidesTheNextRoomAndWhatIsInIt) {
+  EXPECT_EQ(roomsDrawn(), 1);
+  EXPECT_THAT(seen(), Looks(black));
+  object("Door").rotateLocal({0, 2, 0});
+  EXPECT_EQ(roomsDrawn(), 2);
+  EXPECT_THAT(seen(), Looks(red));
+  object("Door").rotateLocal({0, -2, 0});
+  EXPECT_EQ(roomsDrawn(), 1);
+  object("Door").setActive(false);
+  EXPECT_EQ(roomsDrawn(), 2);
+}
+
+TEST_F(Rooms, ARoomIsDrawnOnlyIfTheDoorwaysToItLineUp) {
+  struct Case {
+    const char* what;
+    Vec3 eye;
+    float heading;
+    int rooms;
+  };
+  object("Door").setActive(false);
+  for (const Case& view : {Case{"straight ahead", {0, 0, 0}, 0, 2}, Case{"slantwise", {-7, 0, 0}, 55, 3},
+                           Case{"facing away", {0, 0, 0}, 180, 1}, Case{"on the threshold", {0, 0, 5}, -90, 2},
+                           Case{"a doorway partly behind him", {0, 0, 4.5f}, -90, 2}}) {
+    object("Eye").setPosition(view.eye);
+    object("Eye").setLocalAngles({0, view.heading, 0});
+    EXPECT_EQ(roomsDrawn(), view.rooms) << view.what;
+  }
+}
+
+TEST_F(Rooms, EachSideOfADoorHasTheLightOfTheRoomItFaces) {
+  light("First", green);
+  light("Second", blue);
+  get<Renderer>("Door").setEnabled(true);
+  EXPECT_THAT(seen(), Looks(green));
+
+  object("Door").setLocalAngles({0, 180, 0});
+  object("Eye").setPosition({0, 0, 7});
+  object("Eye").setLocalAngles({0, 180, 0});
+  EXPECT_THAT(seen(), Looks(blue));
+}
+
+TEST_F(Rooms, LightIsBlendedBetweenProbesExceptBuriedOnes) {
+  std::vector<Color> samples;
+  for (const Color probe : {grey(0.1f), grey(0.3f), black}) samples.insert(samples.end(), 6, probe);
+  Room& room = get<Room>("First");
+  room.probes = {pictureOf(18, samples), {0, 0, 0}, {2, 2, 2}, {3, 1, 1}};
+  EXPECT_NEAR(room.lightAt({1, 0, 0})[0].r, 0.2f * storedLightGain, 0.01f);
+  EXPECT_NEAR(room.lightAt({3, 0, 0})[0].r, 0.3f * storedLightGain, 0.01f);
+  EXPECT_NEAR(room.lightAt({-8, 2, 4})[0].r, 0.1f * storedLightGain, 0.01f);
+}
+
+}  // namespace
+}  // namespace vetla

@@ -1,0 +1,127 @@
+#include "platform/render/drawing_test.h"
+#include "platform/render/painter.h"
+#include "platform/render/particles.h"
+#include "platform/render/room.h"
+
+namespace vetla {
+namespace {
+
+using World = DrawingTest;
+
+TEST_F(World, ALightMapMultipliesTheTextureAndLiesTheRightWayUp) {
+  stage("- {name: Wall, at: [0, 0, 1], Renderer: {}}");
+  Renderer& wall = get<Renderer>("Wall");
+  wall.texture = pictureOf(1, {{0.8f, 0.4f, 0}});
+  wall.lightMap = pictureOf(2, {grey(1 / storedLightGain), grey(0.5f / storedLightGain), black, black});
+  EXPECT_THAT(seen(5, 5), Looks(Color{0.8f, 0.4f, 0}));
+  EXPECT_THAT(seen(95, 5), Looks(Color{0.4f, 0.2f, 0}));
+  EXPECT_THAT(seen(5, 95), Looks(black));
+}
+
+TEST_F(World, OnlyTheFrontOfAFaceShowsEvenInAMirroredObject) {
+  stage("- {name: Wall, at: [0, 0, 2], scale: [-1, 1, 1], Renderer: {shader: unlit}}");
+  EXPECT_THAT(seen(), Looks(white));
+  object("Wall").setLocalAngles({0, 180, 0});
+  EXPECT_THAT(seen(), Looks(black));
+  get<Renderer>("Wall").mesh = square({.doubleSided = true});
+  EXPECT_THAT(seen(), Looks(white));
+}
+
+TEST_F(World, FogAndTheFarPlaneFadeAllButTheSky) {
+  stage("- {name: Wall, at: [0, 0, 10], Renderer: {shader: unlit, color: [1, 0, 0]}}");
+  graphics().fog = {.enabled = true, .color = green, .endDistance = 20};
+  EXPECT_THAT(seen(), Looks(Color{0.5f, 0.5f, 0}));
+
+  graphics().fog.enabled = false;
+  EXPECT_THAT(seen(), Looks(red));
+  get<Camera>("Eye").background = blue;
+  get<Camera>("Eye").farClipPlane = 10.02f;
+  EXPECT_THAT(seen(), Looks(blue));
+
+  graphics().fog.enabled = true;
+  get<Camera>("Eye").farClipPlane = 5;
+  get<Renderer>("Wall").sky = true;
+  EXPECT_THAT(seen(), Looks(red));
+}
+
+TEST_F(World, SeeThroughThingsAreLaidOnFromFarToNear) {
+  stage(R"(
+- {name: Near, at: [0, 0, 2], Renderer: {shader: unlit, color: [1, 0, 0, 0.5]}}
+- {name: Far, at: [0, 0, 3], Renderer: {shader: unlit, color: [0, 1, 0, 0.5]}}
+- {name: Wall, at: [0, 0, 4], Renderer: {shader: unlit, color: [0, 0, 1]}})");
+  EXPECT_THAT(seen(), Looks(Color{0.5f, 0.25f, 0.25f}));
+  get<Renderer>("Near").shader = Shader::additive;
+  EXPECT_THAT(seen(), Looks(Color{0.5f, 0.5f, 0.5f}));
+  get<Renderer>("Near").setEnabled(false);
+  get<Renderer>("Far").color = white;
+  get<Renderer>("Far").mesh = square({pictureOf(2, {{1, 0, 0, 0}, red}), white, Material::Alpha::cutOut});
+  EXPECT_THAT(seen(42, 50), Looks(blue));
+  EXPECT_THAT(seen(58, 50), Looks(red));
+}
+
+TEST_F(World, ASkinFollowsItsBonesFarFromItsObject) {
+  stage(R"(
+- {name: Figure, at: [0, 0, -50], Renderer: {shader: unlit, bones: [Left, Right]}}
+- {name: Left, at: [0, 0, 5]}
+- {name: Right, at: [0, 0, 5]})");
+  MeshData skin = squareData();
+  skin.inverseBindPoses = {Mat4(1), Mat4(1)};
+  for (Vertex& vertex : skin.surfaces[0].vertices) {
+    vertex.bones[0] = vertex.position.x > 0;
+    vertex.weights[0] = 1;
+  }
+  get<Renderer>("Figure").mesh = Mesh(std::make_shared<const MeshData>(skin));
+  EXPECT_THAT(seen(), Looks(white));
+  EXPECT_THAT(seen(85, 50), Looks(black));
+  object("Right").setPosition({3, 0, 5});
+  EXPECT_THAT(seen(85, 50), Looks(white));
+  EXPECT_THAT(seen(30, 50), Looks(black));
+}
+
+TEST_F(World, WhatHeHoldsShowsThroughAWall) {
+  stage(R"(
+- {name: Wall, at: [0, 0, 1], Renderer: {shader: unlit}}
+- {name: Hand, children: [{name: Key, at: [0, 0, 3], Renderer: {shader: unlit, color: [1, 0, 0]}}]})");
+  EXPECT_THAT(seen(), Looks(white));
+  get<Camera>("Eye").inFront = object("Hand");
+  EXPECT_THAT(seen(), Looks(red));
+}
+
+TEST_F(World, ACameraDrawsToItsTextureOnlyWhileThatIsShown) {
+  stage(R"(
+- {name: Spy, turn: [0, 180, 0], Camera: {fieldOfView: 90, textureSize: [64, 64], background: [0, 0, 1], depth: 9}}
+- {name: TopRight, at: [-1, 1, -2], turn: [0, 180, 0], Renderer: {shader: unlit, color: [1, 0, 0]}})");
+  EXPECT_THAT(seen(), Looks(black));
+  EXPECT_EQ(graphics().counts().triangles, 0);
+
+  graphics().draw([&](Painter& painter) { painter.drawPicture(get<Camera>("Spy").texture(), {0, 0, side, side}); });
+  const Pixels screen = graphics().readScreen();
+  EXPECT_THAT(screen.at(75, 25), Looks(red));
+  EXPECT_THAT(screen.at(75, 75), Looks(blue));
+  EXPECT_THAT(screen.at(25, 25), Looks(blue));
+}
+
+TEST_F(World, APixelsRayLeadsBackToThatPixel) {
+  host.screenSize = {200, 100};
+  stage("- {name: Side, at: [1, 2, 3], turn: [0, 90, 0], Camera: {fieldOfView: 90}}");
+  const Camera& camera = get<Camera>("Side");
+  EXPECT_NEAR_POINT(camera.worldToViewport({5, 4, -1}), Vec3(0.75f, 0.75f, 4), 1e-4f);
+  EXPECT_NEAR_POINT(camera.screenPointToRay({150, 75}).direction, glm::normalize(Vec3(4, 2, -4)), 1e-4f);
+}
+
+TEST_F(World, ParticlesShowAndDieOutOnceTheEmissionStops) {
+  stage(R"(
+- name: Sparks
+  at: [0, 0, 4]
+  ParticleEmitter: {rate: 50, lifetime: 1, velocity: [0, 0, 0], spread: [0, 0, 0], glows: true, color: [1, 0, 0]})");
+  run(1s);
+  EXPECT_THAT(seen(), Looks(red));
+  get<ParticleEmitter>("Sparks").emit = false;
+  run(0.3s);
+  EXPECT_THAT(seen(), Looks(red));
+  run(0.8s);
+  EXPECT_THAT(seen(), Looks(black));
+}
+
+}  // namespace
+}  // namespace vetla
