@@ -123,6 +123,9 @@ def garment(m, tint="#4b4238", width=1.15, length=2.2):
     cuts = [(0.15, 0.12, -0.05), (0.9, 0.22, -0.35), (1, 0.28, -length * 0.5), (1.1, 0.24, -length)]
     m.loft("linen", [[(x * across * width / 2, y + m.random.normal(0, 0.02), z * depth * (0.7 if i % 2 else 0.45))
                       for i, (x, z) in enumerate(circle(1, 10))] for across, depth, y in cuts], tint=tint, smooth=80, caps=False)
+    for _ in m.mirrored("x"):
+        sleeve = [(width * 0.3, -0.28, 0), (width * 0.52, -0.7, 0.03), (width * 0.56, -1.5, 0.08)]
+        m.tube("linen", sleeve, [0.09, 0.13, 0.1], sides=4, caps=False, tint=tint, smooth=100)
 
 
 @piece

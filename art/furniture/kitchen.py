@@ -86,7 +86,7 @@ def microwave(m, name):
     carcass(m, "enamel", width, 0.05, height, depth, wall=0.06, lining="steel")
     m.span("rubber", (0.1 - width / 2, 0, 0.1), (width / 2 - 0.1, 0.05, depth - 0.1), skip="-y +y")
     edge = width / 2 - MICROWAVE_DOOR
-    board(m, "enamel", (-width / 2, 0.05, 0.16), (edge, height, depth + 0.08), skip="-z", tint="#8a7a62", scale=1.002)
+    board(m, "enamel", (0.02 - width / 2, 0.07, 0.16), (edge, height - 0.02, depth + 0.08), skip="-z", tint="#8a7a62")
     for y in (0.35, 0.68):
         knob(m, (edge - 0.2, y, depth + 0.08), "rubber", 0.08)
     m.marker(f"{name}Door", (width / 2, 0.05 + (height - 0.05) / 2, depth), (0, 0, 180))

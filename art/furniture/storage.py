@@ -145,7 +145,7 @@ def display_cabinet(m, name, wood="walnut"):
 def bookcase(m, width=3, height=4.2, wood="walnut", depth=0.8):
     x, shelves = width / 2, round((height - 0.3) / 0.8)
     for _ in m.mirrored("x"):
-        m.span(wood, (x - 0.1, 0, 0), (x, height, depth), skip="-y +y")
+        m.span(wood, (x - 0.1, 0, 0), (x, height, depth), skip="-y")
     m.span(wood, (0.1 - x, 0, 0), (x - 0.1, height, 0.14), skip="-x +x -y +y", tint=0.6)
     m.span(wood, (0.1 - x, 0, 0), (x - 0.1, 0.3, depth), skip="-x +x -y -z")
     for i in range(shelves):

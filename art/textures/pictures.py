@@ -19,7 +19,7 @@ def drawn(draw):
 
 def lettering(text, size, at=(0.5, 0.5)):
     page = Image.new("L", (SIZE, SIZE))
-    ImageDraw.Draw(page).multiline_text(np.multiply(at, SIZE), text, 255, ImageFont.truetype("EBGaramond12-Bold.otf", size),
+    ImageDraw.Draw(page).multiline_text(np.multiply(at, SIZE), text, 255, ImageFont.truetype("EBGaramond08-Regular.otf", size),
                                         anchor="mm", align="center")
     return np.asarray(page) / 255
 
