@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "support/game_test.h"
+
+namespace vetla {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TriggerDiary : public Behaviour {
+ public:
+  std::vector<std::string> entries;
+  int stays = 0;
+
+  void onTriggerEnter(Collider& other) override { entries.push_back("enter " + other.object().name()); }
+  void onTriggerStay(Collider&) override { ++stays; }
+  void onTriggerExit(Collider& other) override { entries.push_back("exit " + other.object().name()); }
+};
+
+REGISTER_COMPONENTS(TriggerDiary)
+
+class Rays : public GameTest {
+ protected:
+  std::optional<RayHit> cast(Vec3 from, LayerMask layers = allLayers) {
+    return engine().physics().raycast({from, worldForward}, 20, layers);
+  }
+  std::string seen(Vec3 from = Vec3(0), LayerMask layers = allLayers) {
+    const std::optional<RayHit> hit = cast(from, layers);
+    return hit ? hit->object().name() : "nothing";
+  }
+};
+
+TEST_F(Rays, SkipTriggersAndWhatTheyStartInAndNameTheChildTheyHit) {
+  build(R"(
+objects:
+  - {name: Self, CharacterController: {}}
+  - {name: Hat, BoxCollider: {}}
+  - {name: Zone, at: [0, 0, 2], BoxCollider: {isTrigger: true}}
+  - name: Cart
+    at: [0, 0, 6]
+    scale: [2, 2, 2]
+    RigidBody: {useGravity: false}
+    children: [{name: Wheel, BoxCollider: {center: [0, 0, 0.25]}}]
+)");
+  EXPECT_EQ(seen(), "Wheel");
+  EXPECT_NEAR_POINT(cast(Vec3(0))->point, Vec3(0, 0, 5.5f), 1e-4f);
+  EXPECT_NEAR_POINT(cast(Vec3(0))->normal, -worldForward, 1e-4f);
+  EXPECT_EQ(seen({0, 1, -3}), "Self");
+}
+
+TEST_F(Rays, SeeEveryChangeAtOnce) {
+  build(R"(
+objects:
+  - {name: Hinge, at: [0, 0, 3], children: [{name: Door, BoxCollider: {}}]}
+  - {name: Wall, at: [0, 0, 9], BoxCollider: {}}
+)");
+  EXPECT_EQ(seen(), "Door");
+  object("Door").setLayer(2);
+  EXPECT_EQ(seen(Vec3(0), defaultRayLayers), "Wall");
+  object("Hinge").setPosition({2, 0, 3});
+  EXPECT_EQ(seen(), "Wall");
+  object("Hinge").setLocalScale({5, 1, 1});
+  EXPECT_EQ(seen(), "Door");
+  object("Hinge").setActive(false);
+  get<Collider>("Wall").setEnabled(false);
+  EXPECT_EQ(seen(), "nothing");
+}
+
+class TriggerVolumes : public GameTest {
+ protected:
+  std::vector<std::string> news(std::string_view path) {
+    run(0.1s);
+    return std::exchange(get<TriggerDiary>(path).entries, {});
+  }
+};
+
+TEST_F(TriggerVolumes, TellBothSidesByExactShapeAndSendNoExitOnASwitchOff) {
+  build(R"(
+objects:
+  - {name: Zone, turn: [0, 45, 0], BoxCollider: {isTrigger: true, size: [4, 4, 4]}, TriggerDiary: {}}
+  - {name: Post, BoxCollider: {}}
+  - {name: Player, at: [2.4, 0, 2.4], CharacterController: {}, TriggerDiary: {enabled: false}}
+)");
+  EXPECT_THAT(news("Zone"), IsEmpty());
+  object("Player").setPosition({1, 0, 1});
+  EXPECT_THAT(news("Zone"), ElementsAre("enter Player"));
+  get<TriggerDiary>("Zone").stays = 0;
+  run(1s);
+  EXPECT_NEAR(get<TriggerDiary>("Zone").stays, 50, 1);
+
+  object("Player").setActive(false);
+  EXPECT_THAT(news("Zone"), IsEmpty());
+  object("Player").setActive(true);
+  EXPECT_THAT(news("Zone"), ElementsAre("enter Player"));
+  object("Player").setPosition({9, 0, 0});
+  EXPECT_THAT(news("Zone"), ElementsAre("exit Player"));
+  EXPECT_THAT(news("Player"), ElementsAre("enter Zone", "enter Zone", "exit Zone"));
+}
+
+TEST_F(TriggerVolumes, OfAFallingPropMeetTheFloorOnceAndNeverTheProp) {
+  build(R"(
+objects:
+  - {name: Floor, at: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}}
+  - name: Vase
+    at: [0, 3, 0]
+    RigidBody: {}
+    BoxCollider: {}
+    TriggerDiary: {}
+    children: [{name: Sensor, BoxCollider: {isTrigger: true, size: [1.1, 1.1, 1.1]}, TriggerDiary: {}}]
+)");
+  run(3s);
+  get<RigidBody>("Vase").setKinematic(true);
+  EXPECT_THAT(news("Sensor"), ElementsAre("enter Floor"));
+  EXPECT_THAT(news("Vase"), ElementsAre("enter Floor"));
+}
+
+TEST_F(TriggerVolumes, OfADartMeetThinThingsInTheOrderOfItsFlight) {
+  build(R"(
+objects:
+  - {name: Far, at: [0, 0, 5.3], BoxCollider: {size: [2, 2, 0.05]}}
+  - {name: Near, at: [0, 0, 5], BoxCollider: {size: [2, 2, 0.05]}}
+  - {name: Dart, RigidBody: {useGravity: false}, SphereCollider: {isTrigger: true, radius: 0.05}, TriggerDiary: {}}
+)");
+  get<RigidBody>("Dart").setVelocity({0, 0, 30});
+  run(0.5s);
+  EXPECT_THAT(news("Dart"), ElementsAre("enter Near", "enter Far", testing::StartsWith("exit"), testing::StartsWith("exit")));
+}
+
+}  // namespace
+}  // namespace vetla
