@@ -19,6 +19,7 @@ namespace {
 constexpr unsigned char blockedArea = RC_NULL_AREA, carvedArea = 1, rampArea = 2, levelArea = RC_WALKABLE_AREA;
 constexpr float leastLevelNormalY = 0.98f;
 constexpr float outlineErrorInCells = 1.1f;
+constexpr float hair = 0.01f;
 
 struct Triangle {
   std::array<Vec3, 3> corners;
@@ -43,6 +44,8 @@ unsigned char areaFacing(Vec3 normal, const AgentSize& size) {
 
 /// Round shapes count as their boxes.
 void addBox(std::vector<Triangle>& triangles, const Collider& collider, Vec3 halfSize, const AgentSize& size) {
+  // A wall whose face lies on the line between two cells should fill only its own.
+  halfSize = glm::max(halfSize - Vec3(hair, 0, hair), 0.0f);
   const glm::mat3 axes = glm::mat3_cast(collider.object().rotation());
   for (int axis = 0; axis < 3; ++axis) {
     const int next = (axis + 1) % 3, last = (axis + 2) % 3;
@@ -104,7 +107,7 @@ void findLayersOf(Tile& tile, int x, int z, const AgentSize& size) {
   const int border = borderOf(size), width = cellsPerTile + 2 * border;
   const int height = cellsOf(size.height, cellHeight), climb = cellsOf(size.climb, cellHeight);
   // Floors lie at round heights. Just under a cell's top, they are not split between two cells by rounding.
-  const Vec3 min(x * tileSize - border * cellSize, std::floor(bottom) - 1 + cellHeight / 10,
+  const Vec3 min(x * tileSize - border * cellSize, std::floor(bottom) - 1 + hair,
                  z * tileSize - border * cellSize);
   const Vec3 max(min.x + width * cellSize, top + 1, min.z + width * cellSize);
 
