@@ -107,8 +107,8 @@ void findLayersOf(Tile& tile, int x, int z, const AgentSize& size) {
   const int border = borderOf(size), width = cellsPerTile + 2 * border;
   const int height = cellsOf(size.height, cellHeight), climb = cellsOf(size.climb, cellHeight);
   // Floors lie at round heights. Just under a cell's top, they are not split between two cells by rounding.
-  const Vec3 min(x * tileSize - border * cellSize, std::floor(bottom) - 1 + hair,
-                 z * tileSize - border * cellSize);
+  const Vec3 min(gridOrigin + x * tileSize - border * cellSize, std::floor(bottom) - 1 + hair,
+                 gridOrigin + z * tileSize - border * cellSize);
   const Vec3 max(min.x + width * cellSize, top + 1, min.z + width * cellSize);
 
   rcContext context(false);

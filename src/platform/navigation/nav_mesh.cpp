@@ -49,7 +49,8 @@ struct NavMesh::Detour {
 
 NavMesh::NavMesh(std::span<const Collider* const> colliders, const AgentSize& size)
     : size_(size), layers_(findLayers(colliders, size)), detour_(std::make_unique<Detour>()) {
-  const dtNavMeshParams params{{0, 0, 0}, tileSize, tileSize, int(layers_.size()) + 1, polygonsPerTile};
+  const dtNavMeshParams params{
+      {gridOrigin, 0, gridOrigin}, tileSize, tileSize, int(layers_.size()) + 1, polygonsPerTile};
   if (dtStatusFailed(detour_->mesh.init(&params)))
     throw ContentError("the scene is too large for a navigation mesh: leave its outskirts out with a NavModifier");
   detour_->query.init(&detour_->mesh, searchNodes);
@@ -142,12 +143,13 @@ NavSpot NavMesh::wayOut(const NavSpot& from) const {
   });
 }
 
-NavSpot NavMesh::nearestReachable(const NavSpot& from, Vec3 point) const {
-  return nearest(
-      point, [&, island = islandOf(from.polygon)](const NavSpot& spot) { return islandOf(spot.polygon) == island; });
+NavSpot NavMesh::nearestReachable(const NavSpot& from, Vec3 point, const Condition& suits) const {
+  const int island = islandOf(from.polygon);
+  return nearest(point,
+                 [&](const NavSpot& spot) { return islandOf(spot.polygon) == island && (!suits || suits(spot)); });
 }
 
-NavSpot NavMesh::nearest(Vec3 point, const std::function<bool(const NavSpot&)>& accepts) const {
+NavSpot NavMesh::nearest(Vec3 point, const Condition& accepts) const {
   NavSpot best;
   float least = std::numeric_limits<float>::max();
   PolygonVisitor visitor;
@@ -182,9 +184,9 @@ std::vector<PolygonId> NavMesh::polygonsBetween(const NavSpot& from, const NavSp
   return polygons;
 }
 
-std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to) const {
+std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to, const Condition& suits) const {
   const NavSpot start = nearestRoomy(from);
-  const NavSpot end = start ? nearestReachable(start, to) : NavSpot();
+  const NavSpot end = start ? nearestReachable(start, to, suits) : NavSpot();
   if (!end) return {};
   const std::vector<PolygonId> polygons = polygonsBetween(start, end, Ground::open);
   std::vector<Vec3> corners(longestPath);

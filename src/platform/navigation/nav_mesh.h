@@ -31,6 +31,7 @@ struct NavSpot {
 class NavMesh {
  public:
   enum class Ground { open, any };
+  using Condition = std::function<bool(const NavSpot&)>;
   static constexpr int longestPath = 512;
 
   NavMesh(std::span<const Collider* const> colliders, const AgentSize& size);
@@ -49,12 +50,12 @@ class NavMesh {
   NavSpot nearestRoomy(Vec3 point) const;
   /// The nearest roomy ground that no wall keeps one from.
   NavSpot wayOut(const NavSpot& from) const;
-  NavSpot nearestReachable(const NavSpot& from, Vec3 point) const;
+  NavSpot nearestReachable(const NavSpot& from, Vec3 point, const Condition& suits = {}) const;
   bool clearLine(const NavSpot& from, Vec3 to, Ground ground = Ground::open) const;
 
   std::vector<PolygonId> polygonsBetween(const NavSpot& from, const NavSpot& to, Ground ground) const;
-  /// The corners of the way, both ends included, to `to` or the nearest point that can be reached.
-  std::vector<Vec3> findPath(Vec3 from, Vec3 to) const;
+  /// The corners of the way, both ends included, to `to` or the nearest point that suits and can be reached.
+  std::vector<Vec3> findPath(Vec3 from, Vec3 to, const Condition& suits = {}) const;
 
   dtNavMeshQuery& query() const;
   const dtQueryFilter& filter(Ground ground) const;
@@ -65,7 +66,7 @@ class NavMesh {
   void trace(const Layer& layer);
   void findIslands();
   int islandOf(PolygonId polygon) const;
-  NavSpot nearest(Vec3 point, const std::function<bool(const NavSpot&)>& accepts) const;
+  NavSpot nearest(Vec3 point, const Condition& accepts) const;
 
   AgentSize size_;
   std::vector<Layer> layers_;

@@ -161,12 +161,20 @@ void Traveller::advance(const Course& course, const Surroundings& around) {
   const float share = std::max(course.atDoor ? facing * facing * facing : 0.5f + facing / 2, turningPace);
   pace_ = std::min(pace_ + acceleration * Clock::stepTime, agent_.speed * share);
 
-  const Vec3 wanted = spot().point + course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft);
-  corridor_.movePosition(&wanted.x, &around.mesh.query(), &around.mesh.filter(ground_));
+  slideTo(spot().point + course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft), around.mesh);
   const Vec3 position = onFloor(around.physics);
   agent_.velocity_ = (position - *placed_) / Clock::stepTime;
   object.moveInStep(position, rotation);
   placed_ = object.position();
+}
+
+void Traveller::slideTo(Vec3 point, const NavMesh& mesh) {
+  corridor_.movePosition(&point.x, &mesh.query(), &mesh.filter(ground_));
+  // Detour takes a point exactly between two polygons to be in neither, and answers with some distant wall.
+  constexpr float rounding = 0.001f;
+  if (levelDistance(spot().point, point) < rounding) return;
+  const NavSpot under = mesh.spotUnder(point);
+  if (mesh.isRoomy(under.polygon) && levelDistance(under.point, point) < rounding) standAt(under);
 }
 
 Quat Traveller::turnedToward(Vec3 direction) const {

@@ -44,6 +44,7 @@ class Traveller {
   void giveRoom(Course& course, const Surroundings& around) const;
   bool waitsForDoor(const Course& course, const Surroundings& around);
   void advance(const Course& course, const Surroundings& around);
+  void slideTo(Vec3 point, const NavMesh& mesh);
   Quat turnedToward(Vec3 direction) const;
   Vec3 onFloor(Physics& physics) const;
 

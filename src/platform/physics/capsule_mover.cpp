@@ -76,10 +76,11 @@ bool CapsuleMover::fall(float depth) {
   return startHeight - position_.y < tolerance;
 }
 
-void CapsuleMover::brushLooseBodies() {
+void CapsuleMover::brushLooseBodies(Vec3 motion) {
   for (const Solid& solid : loose_) {
     const std::optional<Gap> gap = gapTo(solid, position_);
-    if (gap && gap->distance < skin) contacts_.push_back({solid.fixture, gap->point, gap->normal});
+    if (gap && gap->distance < skin && glm::dot(motion, gap->normal) < 0)
+      contacts_.push_back({solid.fixture, gap->point, gap->normal});
   }
 }
 

@@ -23,8 +23,8 @@ class CapsuleMover {
   void rise(float height);
   /// True if it ends on ground that it can stand on.
   bool fall(float depth);
-  /// Finds the light bodies that it now touches.
-  void brushLooseBodies();
+  /// Finds the light bodies that it touches and is moving against.
+  void brushLooseBodies(Vec3 motion);
 
   Vec3 position() const { return position_; }
   const std::vector<Contact>& contacts() const { return contacts_; }

@@ -31,7 +31,7 @@ void CharacterController::move(Vec3 motion) {
   if (motion.y > 0) mover.rise(motion.y);
   mover.walk(horizontal(motion), grounded_);
   grounded_ = motion.y < 0 && mover.fall(-motion.y);
-  mover.brushLooseBodies();
+  mover.brushLooseBodies(horizontal(motion));
 
   const float deltaTime = engine().clock().deltaTime > 0 ? engine().clock().deltaTime : Clock::stepTime;
   velocity_ = (mover.position() - clearStart) / deltaTime;

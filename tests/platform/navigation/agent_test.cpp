@@ -38,7 +38,8 @@ objects:
   static Vec3 at(const NavAgent& agent) { return agent.object().position(); }
 
   /// Until Anna has stood still for longer than a door takes.
-  void send(Vec3 destination, const std::function<void()>& eachStep = [] {}) {
+  void send(
+      Vec3 destination, const std::function<void()>& eachStep = [] {}) {
     for (int step = 0, still = 0; step < 1500 && still < 75 && !HasFailure(); ++step) {
       anna().setDestination(destination);
       runFrame();

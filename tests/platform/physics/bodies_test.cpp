@@ -23,7 +23,8 @@ TEST_F(Bodies, SmallThingsLandOnAThinFloorAndComeToRest) {
   for (const char* shape : shapes)
     for (const float height : {1.5f, 7.0f, 20.0f}) {
       SCOPED_TRACE(fmt::format("{} from {}", shape, height));
-      buildOnFloor(fmt::format("\n  - {{name: Key, at: [0, {}, 0], turn: [25, 10, 40], RigidBody: {{}}, {}}}", height, shape));
+      buildOnFloor(
+          fmt::format("\n  - {{name: Key, at: [0, {}, 0], turn: [25, 10, 40], RigidBody: {{}}, {}}}", height, shape));
       get<RigidBody>("Key").setVelocity({1, 0, 0.5f});
       EXPECT_TRUE(runUntil([&] { return get<RigidBody>("Key").asleep(); }, 9s));
       EXPECT_NEAR(at("Key").y, 0.08f, 0.08f);
@@ -35,7 +36,8 @@ TEST_F(Bodies, ADartStopsAtAThinWall) {
   for (const float distance : {3.0f, 3.15f, 3.3f, 3.45f}) {
     buildOnFloor(fmt::format(R"(
   - {{name: Wall, at: [0, 2, {}], BoxCollider: {{size: [30, 8, 0.05]}}}}
-  - {{name: Dart, at: [0, 2, 0], RigidBody: {{}}, BoxCollider: {{size: [0.04, 0.04, 0.6]}}}})", distance));
+  - {{name: Dart, at: [0, 2, 0], RigidBody: {{}}, BoxCollider: {{size: [0.04, 0.04, 0.6]}}}})",
+                             distance));
     get<RigidBody>("Dart").setVelocity({4, 0, 30});
     run(5s);
     EXPECT_LT(at("Dart").z, distance);
@@ -46,10 +48,14 @@ TEST_F(Bodies, ADartStopsAtAThinWall) {
 
 TEST_F(Bodies, ASleeperFallsWhenItsShelfMovesGoesOrIsIgnored) {
   const std::function<void()> changes[] = {
-      [&] { object("Shelf").setPosition({5, 2, 0}); },
+      [&] {
+        object("Shelf").setPosition({5, 2, 0});
+      },
       [&] { object("Shelf").destroy(); },
       [&] { engine().physics().ignoreCollision(get<Collider>("Shelf"), get<Collider>("Tin")); },
-      [&] { object("Tin").setPosition({5, 2, 0}); },
+      [&] {
+        object("Tin").setPosition({5, 2, 0});
+      },
   };
   for (const auto& change : changes) {
     buildOnFloor(R"(

@@ -22,7 +22,8 @@ class Capsule : public GameTest {
 )" + objects);
     walk(Vec3(0), 0.1s);
   }
-  void walk(Vec3 velocity, Seconds duration, const std::function<void()>& check = [] {}) {
+  void walk(
+      Vec3 velocity, Seconds duration, const std::function<void()>& check = [] {}) {
     for (long steps = std::lround(duration.count() / Clock::stepTime); steps > 0 && !HasFailure(); --steps) {
       player().move((velocity + Physics::gravity) * Clock::stepTime);
       runFrame();
@@ -34,7 +35,8 @@ class Capsule : public GameTest {
 };
 
 TEST_F(Capsule, KeepsItsPaceUpAndDownARampAndStandsStillOnIt) {
-  buildWith("  - {name: Ramp, at: [0, 0, 3], turn: [-35, 0, 0], BoxCollider: {center: [0, -0.5, 10], size: [4, 1, 20]}}");
+  buildWith(
+      "  - {name: Ramp, at: [0, 0, 3], turn: [-35, 0, 0], BoxCollider: {center: [0, -0.5, 10], size: [4, 1, 20]}}");
   for (const float speed : {5.0f, -8.0f}) {
     walk({0, 0, speed}, 2s, [&] {
       EXPECT_TRUE(player().isGrounded());

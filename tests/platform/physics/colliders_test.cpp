@@ -126,7 +126,8 @@ objects:
 )");
   get<RigidBody>("Dart").setVelocity({0, 0, 30});
   run(0.5s);
-  EXPECT_THAT(news("Dart"), ElementsAre("enter Near", "enter Far", testing::StartsWith("exit"), testing::StartsWith("exit")));
+  EXPECT_THAT(news("Dart"),
+              ElementsAre("enter Near", "enter Far", testing::StartsWith("exit"), testing::StartsWith("exit")));
 }
 
 }  // namespace
