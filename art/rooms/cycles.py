@@ -118,6 +118,17 @@ def add_specks(points, normals, picture):
     return specks
 
 
+def carry_further(light):
+    """True falloff would leave these large rooms dark a few steps from a lamp that is already blinding."""
+    light.use_nodes = True
+    nodes, links = light.node_tree.nodes, light.node_tree.links
+    boost = nodes.new("ShaderNodeMath")
+    boost.operation = "MULTIPLY_ADD"
+    boost.inputs[1].default_value, boost.inputs[2].default_value = 0.06, 0.92
+    links.new(nodes.new("ShaderNodeLightPath").outputs["Ray Length"], boost.inputs[0])
+    links.new(boost.outputs[0], nodes["Emission"].inputs["Strength"])
+
+
 def add_lamps(job):
     lamps = []
     for at, colour, power, radius, aim, cone in zip(*(job["lamp_" + key] for key in
@@ -129,6 +140,8 @@ def add_lamps(job):
         if cone:
             light.spot_size, light.spot_blend = np.radians(cone), 0.1
             lamp.rotation_euler = Vector(to_blender(aim)).to_track_quat("-Z", "Y").to_euler()
+        else:
+            carry_further(light)
         lamps.append(lamp)
     return lamps
 

@@ -15,9 +15,10 @@ from kit.space import moved, rotation, unit
 
 from .plan import SIDES
 
-MOON = colour("#9db8f0")
-WATTS = 4 * np.pi ** 2  # that light a surface fully from one unit away
-AMBIENT = "#403e42"
+MOON = colour("#8fb0f5")
+WATTS = 4 * np.pi ** 2
+AMBIENT = "#383a42"
+EXPOSURE = 4.2
 BURIED = 0.25  # A point is inside something if this share of its rays meet the back of a face.
 SIDES_OF_A_PROBE = np.array([(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)], float)
 
@@ -28,7 +29,7 @@ class Quality:
     samples: int
 
 
-DRAFT, FINAL = Quality(3, 24), Quality(9, 96)
+DRAFT, FINAL = Quality(3, 24), Quality(10, 128)
 
 
 @dataclass
@@ -43,18 +44,18 @@ class Lamp:
 
 def moonbeam(target, towards_moon, distance, brightness, cone):
     towards_moon = unit(np.array(towards_moon, float))
-    return Lamp(target + distance * towards_moon, MOON, brightness * WATTS * distance ** 2, distance / 110, -towards_moon, cone)
+    return Lamp(target + distance * towards_moon, MOON, brightness * WATTS * distance ** 2, distance / 160, -towards_moon, cone)
 
 
 def lamps_of(room, model):
     lamps = [Lamp(light.at, light.colour, light.power, light.radius) for light in model.lights]
     if room.outdoors:
-        return lamps + [moonbeam(np.mean(room.volume(), axis=0), room.get("moon"), 400, 0.62, 60)]
+        return lamps + [moonbeam(np.mean(room.volume(), axis=0), room.get("moon"), 400, 0.11, 60)]
     for window in room.windows + [opening for opening in room.openings if opening.kind == "sash"]:
         middle = np.array(window.point(window.middle, sum(window.heights) / 2))
         facing, area = rotation(SIDES[window.side][2]), np.ptp(window.span) * np.ptp(window.heights)
-        lamps.append(moonbeam(middle, facing @ (0.35, 0.62, -1), 24, 1.7, 13))
-        lamps.append(Lamp(middle + facing @ (0, 0, 1.9), MOON, 2.6 * area, 0.6))
+        lamps.append(moonbeam(middle, facing @ (0.35, 0.62, -1), 24, 0.75, 13))
+        lamps.append(Lamp(middle + facing @ (0, 0, 1.9), MOON, 0.5 * area, 0.6))
     return lamps
 
 
@@ -89,7 +90,8 @@ def measure(surroundings, lamps, points, normals, samples):
 def blended(room, direct, bounced, occlusion):
     """Adds a glimmer that no lamp gives, so that no corner is black, and rounds off the glare beside a lamp."""
     openness = np.clip(1 - occlusion, 0, 1)[:, None]
-    light = direct * (0.55 + 0.45 * openness) + 1.5 * bounced + colour(room.get("ambient", AMBIENT)) * (0.12 + openness ** 2) * 2
+    glimmer = colour(room.get("ambient", AMBIENT)) * (0.15 + 1.1 * openness ** 2)
+    light = EXPOSURE * (direct * (0.5 + 0.5 * openness) + bounced) + glimmer
     return light / (1 + light.max(axis=1, keepdims=True) / 3.2)
 
 
