@@ -25,16 +25,20 @@ def paint_wing(surface, look):
 
 def build():
     figure = Figure("Bat", SKELETON)
-    trunk = [(0, y, 0, radius) for y, radius in ((-0.15, 0), (-0.06, 0.05), (0.05, 0.06), (0.1, 0.035), (0.14, 0.045), (0.21, 0))]
+    trunk = [(0, y, 0, radius) for y, radius in ((-0.15, 0), (-0.06, 0.05), (0.05, 0.06), (0.1, 0.035), (0.14, 0.045),
+                                                 (0.21, 0))]
     figure.add("Body", tube(trunk, 6), rigid("Trunk"), paint_fur)
     figure.node("Eyes", glows=True)
     for side, sign in SIDES.items():
         wing = np.pad(np.reshape(RIBS, (-1, 2, 2)), ((0, 0), (0, 0), (0, 1)))
         wing[..., 2] = 0.45 * wing[..., 1] - 0.02
-        weights = graded({0.03 * sign: "Trunk", 0.1 * sign: "Wing" + side, 0.22 * sign: "Wing" + side, 0.3 * sign: "Tip" + side}, axis=0)
+        weights = graded({0.03 * sign: "Trunk", 0.1 * sign: "Wing" + side, 0.22 * sign: "Wing" + side,
+                          0.3 * sign: "Tip" + side}, axis=0)
         figure.add("Body", mirrored(wing, sign), weights, paint_wing)
-        figure.add("Body", tube([(0.022 * sign, 0.13, 0.025, 0.024), (0.05 * sign, 0.135, 0.11, 0)], 3), rigid("Trunk"), paint_fur)
-        figure.add("Eyes", ball((0.02 * sign, 0.172, 0.014), 0.008, 4, 3), rigid("Trunk"), lambda surface, look: (0.9, 0.2, 0.1))
+        figure.add("Body", tube([(0.022 * sign, 0.13, 0.025, 0.024), (0.05 * sign, 0.135, 0.11, 0)], 3), rigid("Trunk"),
+                   paint_fur)
+        figure.add("Eyes", ball((0.02 * sign, 0.172, 0.014), 0.008, 4, 3), rigid("Trunk"), lambda surface,
+                   look: (0.9, 0.2, 0.1))
     return figure.finish()
 
 

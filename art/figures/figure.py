@@ -146,14 +146,16 @@ class Figure:
         tree = BVHTree.FromPolygons(solid.points.tolist(), solid.faces.tolist())
         for patch in self.painted():
             size = [max(3, int(side * 110)) for side in patch.frame[:1:-1]]
-            self.shadows.append(openness(tree, stretch(patch.grid, *size), unit(stretch(normals(patch.grid)[0], *size))))
+            self.shadows.append(openness(tree, stretch(patch.grid, *size),
+                                         unit(stretch(normals(patch.grid)[0], *size))))
         return self
 
     def join(self, patches):
         bones = self.skeleton.names if self.skeleton else []
         pieces, count = [], 0
         for patch in patches:
-            points, facing, uvs, faces = reduce(patch.grid, patch.triangles) if patch.triangles else triangulate(patch.grid)
+            shape = reduce(patch.grid, patch.triangles) if patch.triangles else triangulate(patch.grid)
+            points, facing, uvs, faces = shape
             weights = np.zeros((len(points), len(bones)))
             for bone, weight in patch.weights(points).items() if bones else ():
                 weights[:, bones.index(bone)] = weight

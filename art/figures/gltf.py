@@ -44,7 +44,8 @@ class FigureDocument(Document):
             attributes["JOINTS_0"] = self.array(joints * (weights > 0), "uint8")
             attributes["WEIGHTS_0"] = self.array(weights / weights.sum(1, keepdims=True))
         indices = self.array(mesh.faces.ravel(), "uint16")
-        return self.add("meshes", {"primitives": [{"attributes": attributes, "indices": indices, "material": material}]})
+        return self.add("meshes", {"primitives": [{"attributes": attributes, "indices": indices,
+                                                   "material": material}]})
 
     def skin(self, skeleton):
         """Adds the bones, which follow the root node in the skeleton's order."""
@@ -63,7 +64,8 @@ class FigureDocument(Document):
         samplers, channels = [], []
 
         def key(bone, path, values):
-            channels.append({"sampler": len(samplers), "target": {"node": 1 + skeleton.names.index(bone), "path": path}})
+            channels.append({"sampler": len(samplers),
+                             "target": {"node": 1 + skeleton.names.index(bone), "path": path}})
             samplers.append({"input": clock, "output": self.array(values)})
 
         for bone in clip.bones:
@@ -92,7 +94,8 @@ def export(figure, path, atlas, clips=None):
         document.skin(figure.skeleton)
         root["children"].append(1)
     for name, node in figure.nodes.items():
-        picture = save_picture(node.picture, path.with_name(f"{path.stem}_{name.lower()}.png")) if node.picture else atlas
+        own_file = path.with_name(f"{path.stem}_{name.lower()}.png")
+        picture = save_picture(node.picture, own_file) if node.picture else atlas
         material = document.material(name, node, picture)
         placing = {"skin": 0} if figure.skeleton else {"translation": (node.pivot @ TO_GLTF).tolist()}
         root["children"].append(document.add("nodes", {"name": name, "mesh": document.mesh(node, material), **placing}))

@@ -94,7 +94,8 @@ class Head:
     def hollows(self, surface):
         """1 on open skin, falling towards 0 in sockets and creases."""
         points = self.local(surface.points)
-        return np.clip(np.mean([self.distance(points + surface.normals * step) / step for step in (0.05, 0.12, 0.25)], 0), 0, 1)
+        room = [self.distance(points + surface.normals * step) / step for step in (0.05, 0.12, 0.25)]
+        return np.clip(np.mean(room, 0), 0, 1)
 
     def weights(self):
         def jaw(*point):
@@ -151,5 +152,5 @@ class Head:
 
 def paint_tooth(surface, look):
     colour = mix((0.2, 0.09, 0.04), (0.76, 0.68, 0.47), ramp(surface.v + 0.25 * surface.noise(90), 0.1, 0.7))
-    return colour * (0.45 + 0.55 * np.cos(np.pi * (surface.u - 0.5)) ** 6 + 0.25 * surface.noise(22, 1))[..., None] * ramp(
-        np.abs(surface.x), 0.15, 0.01)[..., None]
+    roundness = 0.45 + 0.55 * np.cos(np.pi * (surface.u - 0.5)) ** 6 + 0.25 * surface.noise(22, 1)
+    return colour * roundness[..., None] * ramp(np.abs(surface.x), 0.15, 0.01)[..., None]

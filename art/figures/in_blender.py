@@ -17,7 +17,8 @@ OTHERS = {"farmhand": (farmhand, 1024), "ossmira": (ossmira, 1024), "bat": (bat,
 def make(name):
     if name == "vetla":
         figure = vetla.build()
-        skins = [save_picture(figure.atlas(look), PICTURES / f"skins/vetla_{index}.jpg") for index, look in enumerate(SKINS)]
+        skins = [save_picture(figure.atlas(look), PICTURES / f"skins/vetla_{index}.jpg")
+                 for index, look in enumerate(SKINS)]
         export(figure, MODELS / "vetla.glb", skins[0], vetla_clips.CLIPS)
     elif name == "portraits":
         portraits.make_portraits(PICTURES)
@@ -26,7 +27,8 @@ def make(name):
     else:
         script, size = OTHERS[name]
         figure = script.build()
-        export(figure, MODELS / f"{name}.glb", save_picture(figure.atlas(size=size), MODELS / f"{name}.jpg"), script.CLIPS)
+        export(figure, MODELS / f"{name}.glb", save_picture(figure.atlas(size=size), MODELS / f"{name}.jpg"),
+               script.CLIPS)
 
 
 for wanted in sys.argv[sys.argv.index("--") + 1 :]:

@@ -64,13 +64,15 @@ def fingers(skeleton, side, girth, length, curl):
         for step, radius, bend in ((0.2, 0.6, 0.3), (0.2, 0.38, 0.5), (0.3, 0.52, 1.5), (0.3, 0.4, 2.5), (0, 0.03, 0)):
             path.append((*point, girth * radius))
             angle = np.radians(curl * bend)
-            point = point + np.array((-np.sin(angle), splay + 0.15, -np.cos(angle))) * step * length * share / np.hypot(1, splay)
+            heading = np.array((-np.sin(angle), splay + 0.15, -np.cos(angle)))
+            point = point + heading * step * length * share / np.hypot(1, splay)
         yield mirrored(tube(path, 4, across=Y), 1 if side == "R" else -1), rigid(bone + side)
 
 
 def shoe(skeleton, side, size=1.0):
     x, y, _ = skeleton.rest["Foot" + side]
-    sections = ((-0.13, 0.08, 0), (-0.11, 0.09, 0.08), (0.02, 0.1, 0.1), (0.17, 0.07, 0.085), (0.28, 0.06, 0.055), (0.35, 0.085, 0))
+    sections = ((-0.13, 0.08, 0), (-0.11, 0.09, 0.08), (0.02, 0.1, 0.1), (0.17, 0.07, 0.085), (0.28, 0.06, 0.055),
+                (0.35, 0.085, 0))
     grid = tube([(x, y + along * size, z * size, radius * size) for along, z, radius in sections], 7, across=X)
     grid[..., 2] = np.maximum(grid[..., 2], 0.005)
     return grid

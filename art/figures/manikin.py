@@ -8,7 +8,8 @@ from .ossmira import FORMS
 from .paint import BLACK, cloth, line, mix, noise, wood
 from .shapes import around, loft, ramp, resample, tube
 
-HEAD = Head((0, 0.02, 2.68), 0.21, FORMS, Mouth(height=-0.57, half_width=0.2, gape=0.004, smile=1.5), (0.29, 0.03, 0.15, 0.085))
+HEAD = Head((0, 0.02, 2.68), 0.21, FORMS, Mouth(height=-0.57, half_width=0.2, gape=0.004, smile=1.5),
+            (0.29, 0.03, 0.15, 0.085))
 
 
 def paint_head(surface, look):
@@ -34,7 +35,8 @@ def paint_head(surface, look):
 
 def paint_form(surface, look):
     seams = line(np.sin(surface.u * 8 * np.pi), 0.05) + line(surface.z - 1.72, 0.008)
-    gash = np.abs(surface.x - 0.5 * (surface.z - 1.95)) + 0.012 * surface.noise(40) - 0.03 * (1 - ((surface.z - 1.95) / 0.2) ** 2)
+    along = surface.z - 1.95
+    gash = np.abs(surface.x - 0.5 * along) + 0.012 * surface.noise(40) - 0.03 * (1 - (along / 0.2) ** 2)
     colour = mix((0.8, 0.72, 0.57), (0.25, 0.18, 0.12), 0.8 * seams)
     straw = mix(BLACK, (0.55, 0.42, 0.17), surface.noise((150, 20, 40)))
     return cloth(surface, mix(colour, straw, ramp(gash, 0.004, 0) * (surface.y > 0)), drape=(3, 3, 2))
@@ -54,7 +56,8 @@ def build():
     figure.add("Body", tube([(0, 0, 2.38, 0.06), (0, 0, 2.58, 0.05)], 6), None, paint_stand)
     for angle in around(3)[:3]:
         out = np.array((np.sin(angle), np.cos(angle), 0))
-        leg = [(*(out * reach + (0, 0, z)), 0.035) for reach, z in ((0.03, 0.42), (0.22, 0.33), (0.34, 0.08), (0.48, 0.03))]
+        leg = [(*(out * reach + (0, 0, z)), 0.035)
+               for reach, z in ((0.03, 0.42), (0.22, 0.33), (0.34, 0.08), (0.48, 0.03))]
         figure.add("Body", tube(leg, 4, across=(out[1], -out[0], 0)), None, paint_stand)
     figure.node("Head", pivot=(0, 0, 2.52))
     figure.add("Head", HEAD.grid(), None, paint_head, detail=3, triangles=500)

@@ -38,11 +38,13 @@ def creases(mouth, random):
     for z in (0.46, 0.55, 0.63, 0.72):
         deep.append([(x, z + lift + random.normal(0, 0.008))
                      for x, lift in ((-0.08, -0.03), (0.1, -0.02), (0.3, 0.045), (0.52, 0))])
-    fine = [[(0.42, 0.1 + 0.04 * fan), (0.52, 0.1 + 0.12 * fan), (0.62, 0.07 + 0.25 * fan)] for fan in np.linspace(-1.2, 1, 7)]
+    fine = [[(0.42, 0.1 + 0.04 * fan), (0.52, 0.1 + 0.12 * fan), (0.62, 0.07 + 0.25 * fan)]
+            for fan in np.linspace(-1.2, 1, 7)]
     for x in np.linspace(0.02, corner, 9):
         for up in (1, -1):
             lip = mouth.middle(x) + up * (mouth.opening(x) - 0.02)
-            fine.append([(x, lip), (x * (1.05 - 0.15 * up) + random.normal(0, 0.012), lip + up * random.uniform(0.1, 0.2))])
+            fine.append([(x, lip), (x * (1.05 - 0.15 * up) + random.normal(0, 0.012),
+                                    lip + up * random.uniform(0.1, 0.2))])
     for _ in range(26):
         x, z = random.uniform(0.18, 0.55), random.uniform(-0.9, -0.05)
         lean = ramp(z, -0.6, -0.1) * 0.16 - 0.04
@@ -60,7 +62,8 @@ def old_skin(points, look):
     colour = look.skin * (1 + 0.07 * noise(points, 9, 4) + 0.035 * noise(points, 70, 1))[..., None]
     colour = mix(colour, look.bruise, 0.35 * ramp(noise(points, 2.6, 4, seed=3), 0, 1))
     colour = mix(colour, (0.3, 0.2, 0.12), 0.55 * ramp(noise(points, 11, 3, seed=4), 0.68, 0.9))
-    return mix(colour, (0.2, 0.25, 0.33), 0.4 * line(noise(points, 4, 3, seed=8), 0.035) * ramp(noise(points, 2, 1), 0, 0.5))
+    veins = 0.4 * line(noise(points, 4, 3, seed=8), 0.035) * ramp(noise(points, 2, 1), 0, 0.5)
+    return mix(colour, (0.2, 0.25, 0.33), veins)
 
 
 def face_painter(head):
@@ -85,10 +88,12 @@ def face_painter(head):
         colour = mix(colour, look.seep, 0.8 * tears * (z < EYE[1]) * ahead)
         colour = mix(colour, BLACK, 0.93 * ramp(socket, 1.1, 0.5) * ahead)
         dribble = ramp(noise(points, (18, 0, 1.5), 2, seed=11) + ramp(lips, 0.7, 0), 0.7, 1.2) * ramp(side, 0.36, 0.2)
-        colour = mix(colour, look.seep, (0.8 * dribble * (z < head.mouth.middle(x)) + 0.9 * ramp(lips, 0.075, 0.015)) * ahead)
+        stained = 0.8 * dribble * (z < head.mouth.middle(x)) + 0.9 * ramp(lips, 0.075, 0.015)
+        colour = mix(colour, look.seep, stained * ahead)
         colour = colour * (1 - 0.55 * furrows - 0.15 * folds - 0.38 * lines - 0.07 * crepe)[..., None]
         relief = -(0.02 * folds + 0.006 * furrows + 0.005 * lines + 0.0012 * crepe) * head.scale
-        colour = surface.lit(colour * ((0.55 + 0.55 * hollows) * (1 - 0.25 * ramp(z, -0.7, -1.1)))[..., None], relief, gloss=0.13)
+        colour = surface.lit(colour * ((0.55 + 0.55 * hollows) * (1 - 0.25 * ramp(z, -0.7, -1.1)))[..., None], relief,
+                             gloss=0.13)
         nostrils = ramp(np.hypot(side - 0.08, (z + 0.345) * 1.6), 0.06, 0.03)
         return mix(colour, BLACK, np.maximum(ramp(lips, 0.018, 0.004), nostrils) * ramp(y, 0, 0.1))
 

@@ -20,9 +20,11 @@ CANDLE, MOON, SCREEN = (1, 0.86, 0.7), (0.45, 0.6, 1), (0.75, 0.92, 1)
 CALL_SECONDS, CALL_RATE, CALL_SIZE = 8, 15, (360, 640)
 CALL = keyed({0: {}, 1.2: {"gaze": (0, 0, -4)},
               2.8: {"shift": (0, 0.2, 0), "Spine": (4, 0, 0), "Neck": (-10, 0, 0), "gaze": (5, 0, -14)},
-              4.2: {"shift": (0.01, 0.24, 0), "gaze": (6, 0, -16)}, 4.35: {"gaze": (3, 4, 20), "shift": (-0.03, 0.26, 0)},
+              4.2: {"shift": (0.01, 0.24, 0), "gaze": (6, 0, -16)},
+              4.35: {"gaze": (3, 4, 20), "shift": (-0.03, 0.26, 0)},
               5.7: {"gaze": (5, 2, 25), "Jaw": (0, 0, 0), "shift": (-0.03, 0.28, 0)},
-              5.95: {"shift": (0, 0.42, 0.02), "gaze": (-8, 0, 2), "Jaw": (26, 0, 0)}, 6.6: {"Jaw": (22, 0, 0), "gaze": (-6, 0, -5)},
+              5.95: {"shift": (0, 0.42, 0.02), "gaze": (-8, 0, 2), "Jaw": (26, 0, 0)},
+              6.6: {"Jaw": (22, 0, 0), "gaze": (-6, 0, -5)},
               8: {control: (0, 0, 0) for control in ("shift", "Spine", "Neck", "gaze", "Jaw")}}, STAND)
 
 
@@ -63,7 +65,8 @@ def make_portraits(pictures):
         studio.pose({**STAND, "gaze": (5, 24 * turn, 8 * turn), "Jaw": (3, 0, 0)})
         picture = studio.shoot(FACE, (0, 3, 0.05), 16.5, (768, 768))
         x, y = np.meshgrid(np.linspace(-1, 1, 768), np.linspace(-1, 1, 768))
-        picture.putalpha(Image.fromarray(np.uint8(picture.getchannel("A") * ramp(np.hypot(x, np.maximum(y, 0)), 1, 0.65))))
+        fade = ramp(np.hypot(x, np.maximum(y, 0)), 1, 0.65)
+        picture.putalpha(Image.fromarray(np.uint8(picture.getchannel("A") * fade)))
         save_picture(picture, pictures / f"vetla/head_{name}.png")
 
     studio = lit_studio(figure, atlas, (0.2, 1, -0.6), SCREEN)

@@ -26,7 +26,8 @@ def slimed(colour, points):
 
 def rouged(colour, points):
     x, _, z = np.moveaxis(points, -1, 0)
-    return mix(colour, (0.75, 0.1, 0.1), 0.8 * ramp(np.hypot(np.abs(x) - 0.41, z + 0.22) + 0.02 * noise(points, 20), 0.15, 0.11))
+    return mix(colour, (0.75, 0.1, 0.1), 0.8 * ramp(np.hypot(np.abs(x) - 0.41, z + 0.22) + 0.02 * noise(points, 20),
+                                                    0.15, 0.11))
 
 
 def charred(colour, points):
