@@ -1,0 +1,75 @@
+#include "platform/audio/audio.h"
+
+#include "platform/audio/audio_source.h"
+#include "support/game_test.h"
+
+namespace vetla {
+namespace {
+
+struct Mix : GameTest {
+  void SetUp() override {
+    host.sound = SoundOutput::loopback;
+    build(R"(
+objects:
+  - {name: Ears, turn: [0, 90, 0], Camera: {}}
+  - {name: Fan, at: [2, 0, 0], AudioSource: {clip: house/fan, loop: true, playOnEnable: true}}
+)");
+  }
+
+  /// Of the left and the right ear, once the mixer has followed any change.
+  Vec2 level() {
+    runFrame();
+    engine().audio().mix(0.2f);
+    Vec2 power{0};
+    const std::vector<Vec2> samples = engine().audio().mix(1);
+    for (const Vec2 sample : samples) power += sample * sample;
+    return glm::sqrt(power / float(samples.size()));
+  }
+  float loudness() { return glm::length(level()); }
+};
+
+TEST_F(Mix, ASoundComesFromWhereItIsAndFadesWithDistanceAndFloors) {
+  const float near = loudness();
+  object("Fan").setPosition({0, 0, -12});
+  const Vec2 toTheRight = level();
+  EXPECT_GT(toTheRight.y, 3 * toTheRight.x);
+  EXPECT_LT(glm::length(toTheRight), near / 2);
+
+  object("Fan").setPosition({12, 0, 0});
+  const float sameFloor = loudness();
+  object("Fan").setPosition({0, 12, 0});
+  EXPECT_LT(loudness(), sameFloor * 0.7f);
+}
+
+TEST_F(Mix, MutingPausingAndSwitchingOffEachSilenceIt) {
+  constexpr float silence = 1e-4f;
+  AudioSource& fan = get<AudioSource>("Fan");
+  const std::function<void(bool)> silencers[] = {
+      [&](bool on) { fan.mute = on; },
+      [&](bool on) { on ? fan.pause() : fan.play(); },
+      [&](bool on) { engine().audio().listenerPaused = on; },
+      [&](bool on) { fan.object().setActive(!on); },
+  };
+  for (const auto& silencer : silencers) {
+    silencer(true);
+    EXPECT_LT(loudness(), silence);
+    silencer(false);
+    EXPECT_GT(loudness(), 20 * silence);
+  }
+}
+
+TEST_F(Mix, ASoundAtAPointOutlastsItsSourceAndAClipEndsOnTime) {
+  AudioSource& fan = get<AudioSource>("Fan");
+  fan.loop = false;
+  run(Seconds(lengthInSeconds(fan.clip) - 0.1f));
+  EXPECT_TRUE(fan.isPlaying());
+  run(0.2s);
+  EXPECT_FALSE(fan.isPlaying());
+
+  engine().audio().playAtPoint(fan.clip, {2, 0, 0});
+  fan.object().destroy();
+  EXPECT_GT(loudness(), 0.002f);
+}
+
+}  // namespace
+}  // namespace vetla
