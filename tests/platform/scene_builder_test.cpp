@@ -59,9 +59,8 @@ TEST_F(SceneFiles, AMistakeNamesItsFileItsLineAndARemedy) {
       {"{name: A", "test.yaml:"},
   };
   for (const auto& [object, error] : mistakes) {
-    EXPECT_THAT([&, text = object] { build("stand_ins: false\nobjects:\n  - " + text); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr(error)))
-        << object;
+    const auto loading = [this, text = object] { build("stand_ins: false\nobjects:\n  - " + text); };
+    EXPECT_THAT(loading, testing::ThrowsMessage<ContentError>(testing::HasSubstr(error))) << object;
     restart();
   }
 }

@@ -21,7 +21,7 @@ objects:
   - {name: Gravel, tag: grus, at: [40, 6.5, 28], BoxCollider: {size: [40, 1, 40]}}
 include: [house/player.yaml, house/controls.yaml, house/sound.yaml]
 parts:
-  Player: {active: true}
+  Player: {active: true, playerCaught: {gameController: GameController}}
   JoystickParent: {active: true}
   PlayerHukarSigButton: {active: true}
 )");
@@ -57,7 +57,7 @@ parts:
 
 TEST_F(Player, WalksAtTheSpeedOfTheWayTheStickLeans) {
   const std::pair<Vec2, Vec2> cases[] = {
-      {{0, 1}, {0, 5}},  {{0, 0.5}, {0, 2.5}}, {{0, -1}, {0, -4}}, {{0, -0.25}, {0, -1.25}},
+      {{0, 1}, {0, 5}},   {{0, 0.5}, {0, 2.5}},     {{0, -1}, {0, -4}}, {{0, -0.25}, {0, -1.25}},
       {{-1, 0}, {-5, 0}}, {{0.6, 0.8}, {2.4, 3.2}}, {{0, 0}, {0, 0}},
   };
   for (const auto& [deflection, velocity] : cases)

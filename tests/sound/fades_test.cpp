@@ -22,7 +22,7 @@ parts: {Music: {active: true}}
 
 TEST_F(Fades, OnlyTheAmbienceOfWhereHeIsCanBeHeard) {
   const std::pair<std::string_view, Vec3> tour[] = {
-      {"AmbienceIndoors", {20, 1.4, 5}}, {"AmbienceYard", {20, 1.4, -9}},     {"AmbienceIndoors", {35, 1.4, 16}},
+      {"AmbienceIndoors", {20, 1.4, 5}}, {"AmbienceYard", {20, 1.4, -9}},    {"AmbienceIndoors", {35, 1.4, 16}},
       {"AmbienceCellar", {45, -5, 16}},  {"AmbienceIndoors", {40, 8.4, 16}}, {"AmbienceAttic", {30, 15.4, 16}},
   };
   for (const auto& [heard, place] : tour) {

@@ -7,6 +7,8 @@
 #include "platform/app/log.h"
 #include "platform/app/program.h"
 #include "platform/audio/audio.h"
+#include "platform/scene/call.h"
+#include "platform/scene/scene_context.h"
 
 namespace vetla {
 
@@ -28,6 +30,13 @@ void GameTest::build(const std::string& yaml) {
 }
 
 void GameTest::load(const std::string& name) { scene().load(name); }
+
+void GameTest::call(const std::string& written) {
+  SceneContext context(*scene().allObjects().front());
+  Call bound;
+  FieldType<Call>::read(bound, Value::parseYaml(written, "the call"), context);
+  bound();
+}
 
 void GameTest::restart() {
   if (pilot_ && !faultsExpected)

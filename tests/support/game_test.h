@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -45,6 +46,9 @@ class GameTest : public testing::Test {
   T& get(std::string_view path) {
     return object(path).get<T>();
   }
+
+  /// Makes a call as a scene would write it: "Object.method".
+  void call(const std::string& written);
 
   /// How often the sound of that name has started.
   int timesPlayed(std::string_view sound) const;
