@@ -69,7 +69,9 @@ Figures measure(const Host& host) {
 
   // Afresh, since he has stood still for long enough to be caught.
   pilot.scene().load("Scene");
-  figures.tour = tourRooms(pilot, wakeEnemies(pilot));
+  const std::vector<Object*> freshEnemies = wakeEnemies(pilot);
+  pilot.draw();  // The first picture counts as loading.
+  figures.tour = tourRooms(pilot, freshEnemies);
   return figures;
 }
 

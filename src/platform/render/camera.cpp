@@ -31,8 +31,10 @@ Picture Camera::texture() {
 }
 
 Mat4 Camera::projection() const {
+  constexpr float horizon = 1000;
   const Vec2 size = viewSize();
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearClipPlane,
+                               std::max(horizon, farClipPlane));
 }
 
 void Camera::validate() {

@@ -11,7 +11,7 @@ class Camera : public Component {
  public:
   float fieldOfView = 60;  ///< Vertical, in degrees.
   float nearClipPlane = 0.1f;
-  float farClipPlane = 100;
+  float farClipPlane = 100;  ///< Here things have faded into the background. Against a sky they keep their outline.
   int depth = 0;
   Color background{0, 0, 0, 1};
   Vec2 textureSize{0};  ///< If set, it draws to `texture()` instead of the screen.

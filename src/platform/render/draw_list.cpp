@@ -30,20 +30,6 @@ Coverage coverageOf(const Renderer& renderer, const Material& material) {
   return material.alpha == Material::Alpha::cutOut ? Coverage::cutOut : Coverage::opaque;
 }
 
-Draw dress(const Renderer& renderer, const Material& material) {
-  Draw draw{.doubleSided = material.doubleSided,
-            .tint = renderer.color * material.color,
-            .texture = pictureOr(renderer.texture, material.texture),
-            .textureOffset = renderer.textureOffset,
-            .lightMapScaleOffset = renderer.lightMapScaleOffset};
-  draw.features = {lightingOf(renderer, material), coverageOf(renderer, material), bool(draw.texture), renderer.sky};
-  if (draw.features.lighting == Lighting::lightMap) {
-    draw.lightMap = renderer.lightMap;
-    draw.tint = draw.tint * opaque(Vec3(storedLightGain));
-  }
-  return draw;
-}
-
 /// Empty unless the mesh is skinned and all its bones are there.
 std::vector<Mat4> boneMatrices(const Renderer& renderer) {
   const std::vector<Mat4>& bindPoses = renderer.mesh->inverseBindPoses;
@@ -64,6 +50,20 @@ void addQuad(std::vector<GpuVertex>& corners, Vec3 center, Vec3 halfWidth, Vec3 
 
 }  // namespace
 
+Draw dress(const Renderer& renderer, const Material& material) {
+  Draw draw{.doubleSided = material.doubleSided,
+            .tint = renderer.color * material.color,
+            .texture = pictureOr(renderer.texture, material.texture),
+            .textureOffset = renderer.textureOffset,
+            .lightMapScaleOffset = renderer.lightMapScaleOffset};
+  draw.features = {lightingOf(renderer, material), coverageOf(renderer, material), bool(draw.texture), renderer.sky};
+  if (draw.features.lighting == Lighting::lightMap) {
+    draw.lightMap = renderer.lightMap;
+    draw.tint = draw.tint * opaque(Vec3(storedLightGain));
+  }
+  return draw;
+}
+
 DrawList::DrawList(const Stage& stage, const View& view, GpuMeshes& meshes, Picture softDot)
     : floorPlan_(stage.floorPlan),
       view_(view),
@@ -78,7 +78,7 @@ DrawList::DrawList(const Stage& stage, const View& view, GpuMeshes& meshes, Pict
 
 std::optional<DrawList::Placement> DrawList::place(const Renderer& renderer) {
   Placement placement{.area = ViewArea::whole()};
-  const Room* owner = renderer.lightMap ? floorPlan_.ownerOf(renderer.object()) : nullptr;
+  const Room* owner = renderer.lightMap || renderer.sky ? floorPlan_.ownerOf(renderer.object()) : nullptr;
   if (owner) {
     const auto seen = std::ranges::find(seenRooms_, owner, &SeenRoom::room);
     if (seen == seenRooms_.end()) return {};

@@ -51,6 +51,9 @@ struct Draw {
   std::span<const GpuVertex> vertices;  ///< For this frame only: a posed skin, or the corners of the quads.
 };
 
+/// How a renderer shows a material: all of a draw but its triangles and where they stand.
+Draw dress(const Renderer& renderer, const Material& material);
+
 /// All that one view shows, in the order to draw it.
 class DrawList {
  public:

@@ -17,6 +17,11 @@ class GpuCache {
     return *entry.copy;
   }
 
+  bool holds(const std::shared_ptr<Source>& source) const {
+    const auto found = entries_.find(source.get());
+    return found != entries_.end() && !found->second.source.expired();
+  }
+
   void forgetUnused() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
   }

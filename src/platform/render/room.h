@@ -38,7 +38,7 @@ struct ProbeGrid {
 };
 
 /// A part of the world that is drawn only while it can be seen, and lights whatever moves through it. The light-mapped
-/// meshes below its object are its own. All its coordinates are the world's.
+/// meshes and the sky below its object are its own. All its coordinates are the world's.
 class Room : public Component {
  public:
   std::vector<Bounds> volumes;

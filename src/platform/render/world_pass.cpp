@@ -8,7 +8,7 @@
 namespace vetla {
 namespace {
 
-/// From this share of the way to the far plane, things fade into the background, so that they are never seen cut off.
+/// From this share of the way to the far plane, things fade into the background.
 constexpr float farFadeStart = 0.65f;
 
 Picture makeSoftDot() {
@@ -54,16 +54,28 @@ void clear(GLbitfield buffers) {
 
 WorldPass::WorldPass(GpuTextures& textures) : textures_(textures), softDot_(makeSoftDot()) {}
 
-void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
+void WorldPass::prepare(std::vector<Renderer*> renderers) {
+  std::erase_if(renderers, [&](const Renderer* renderer) { return !renderer->mesh || meshes_.holds(renderer->mesh); });
   std::vector<Picture> pictures;
   for (const Renderer* renderer : renderers) {
-    if (!renderer->mesh) continue;
-    meshes_.copyOf(renderer->mesh, *renderer->mesh);
     pictures.push_back(renderer->texture);
     pictures.push_back(renderer->lightMap);
     for (const Surface& surface : renderer->mesh->surfaces) pictures.push_back(surface.material.texture);
   }
   textures_.prepare(std::move(pictures));
+  for (const Renderer* renderer : renderers) rehearse(*renderer);
+}
+
+/// A driver finishes compiling a shader only when something is drawn with it, so this draws a triangle of no size.
+void WorldPass::rehearse(const Renderer& renderer) {
+  const GpuMesh& mesh = meshes_.copyOf(renderer.mesh, *renderer.mesh);
+  const Setting nowhere{.worldToClip = Mat4(0)};
+  for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
+    const Draw draw = dress(renderer, renderer.mesh->surfaces[i].material);
+    setState(draw, nowhere);
+    setShader(draw, nowhere);
+    mesh.surfaces[i].triangles.draw(0, 3);
+  }
 }
 
 void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts) {
@@ -75,8 +87,6 @@ void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, D
 
   glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
   clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
   bool inFront = false;
   for (const Draw& draw : list.draws()) {
     if (std::exchange(inFront, draw.order.inFront) != draw.order.inFront) clear(GL_DEPTH_BUFFER_BIT);
@@ -89,6 +99,8 @@ void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, D
 void WorldPass::setState(const Draw& draw, const Setting& setting) {
   const bool solid = draw.features.coverage <= Coverage::cutOut;
   const bool mirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   gl::setEnabled(GL_CULL_FACE, !draw.doubleSided);
   glFrontFace(mirrored == setting.upsideDown ? GL_CW : GL_CCW);
   glDepthMask((solid || draw.depthOnly) && !draw.features.sky);

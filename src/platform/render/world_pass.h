@@ -14,7 +14,7 @@ class WorldPass {
   explicit WorldPass(GpuTextures& textures);
 
   /// Uploads all that the renderers will need, so that coming into a room doesn't stall a frame.
-  void prepare(const std::vector<Renderer*>& renderers);
+  void prepare(std::vector<Renderer*> renderers);
   void draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts);
   void forgetUnused() { meshes_.forgetUnused(); }
 
@@ -22,11 +22,12 @@ class WorldPass {
   /// What is the same for all the draws of one view.
   struct Setting {
     Mat4 worldToClip;
-    bool upsideDown;
-    Vec4 hazeRamps;
+    bool upsideDown = false;
+    Vec4 hazeRamps{0};
     Color fogColor, background;
   };
 
+  void rehearse(const Renderer& renderer);
   void setState(const Draw& draw, const Setting& setting);
   void setShader(const Draw& draw, const Setting& setting);
   void submit(const Draw& draw, DrawCounts& counts);

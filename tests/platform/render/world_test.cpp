@@ -44,6 +44,15 @@ TEST_F(World, FogAndTheFarPlaneFadeAllButTheSky) {
   EXPECT_THAT(seen(), Looks(red));
 }
 
+TEST_F(World, TheSkyDoesNotShowThroughAWallBeyondTheFarPlane) {
+  stage(R"(
+- {name: Sky, at: [0, 0, 2], scale: [2, 2, 2], Renderer: {sky: true, color: [0, 0, 1]}}
+- {name: Wall, at: [0, 0, 10], Renderer: {}})");
+  get<Camera>("Eye").farClipPlane = 5;
+  EXPECT_THAT(seen(), Looks(black));
+  EXPECT_THAT(seen(10, 10), Looks(blue));
+}
+
 TEST_F(World, SeeThroughThingsAreLaidOnFromFarToNear) {
   stage(R"(
 - {name: Near, at: [0, 0, 2], Renderer: {shader: unlit, color: [1, 0, 0, 0.5]}}
