@@ -163,7 +163,7 @@ void DrawList::addMesh(const Renderer& renderer) {
 }
 
 void DrawList::addShadow(const Bounds& caster, float radius, float strength) {
-  constexpr float darkness = 0.7f, lift = 0.08f, pull = 0.3f;
+  constexpr float darkness = 0.95f, lift = 0.08f, pull = 0.3f;
   const Vec3 foot(caster.center().x, caster.min.y + lift, caster.center().z);
   std::vector<GpuVertex>& corners = vertices_.emplace_back();
   addQuad(corners, foot, worldRight * radius, worldForward * radius, {0, 0, 0, darkness * strength});

@@ -23,7 +23,15 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+bool mentions(GLenum description, std::string_view word) {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) != std::string_view::npos;
+}
+
 }  // namespace
+
+bool isSoftware() { return mentions(GL_RENDERER, "llvmpipe") || mentions(GL_RENDERER, "softpipe"); }
+
+bool hasExtension(std::string_view name) { return mentions(GL_EXTENSIONS, name); }
 
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
   attachShader(name_, GL_VERTEX_SHADER, vertexSource);

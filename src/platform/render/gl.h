@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 /// Owners of OpenGL's objects. Each needs a current context for all its life.
@@ -58,6 +59,10 @@ class Triangles {
   VertexArray layout_;
   Buffer vertices_, indices_;
 };
+
+/// Whether the processor does the drawing, for want of a graphics card.
+bool isSoftware();
+bool hasExtension(std::string_view name);
 
 inline void setEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 

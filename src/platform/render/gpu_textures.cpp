@@ -1,5 +1,7 @@
 #include "platform/render/gpu_textures.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 #include <deque>
 #include <future>
@@ -17,11 +19,14 @@ void configure(GLuint sampler, GLint wrap, GLint shrinkFilter) {
 
 }  // namespace
 
-GpuTextures::GpuTextures() {
-  // Blending between mipmaps would double what a texture costs.
-  configure(samplers_[int(Sampling::tiled)], GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST);
+GpuTextures::GpuTextures(bool fineFiltering) {
+  constexpr float fineAnisotropy = 8;
+  const GLint betweenMipmaps = fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  configure(samplers_[int(Sampling::tiled)], GL_REPEAT, betweenMipmaps);
   configure(samplers_[int(Sampling::flat)], GL_CLAMP_TO_EDGE, GL_LINEAR);
-  configure(samplers_[int(Sampling::shrunk)], GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST);
+  configure(samplers_[int(Sampling::shrunk)], GL_CLAMP_TO_EDGE, betweenMipmaps);
+  if (fineFiltering && gl::hasExtension("GL_EXT_texture_filter_anisotropic"))
+    glSamplerParameterf(samplers_[int(Sampling::tiled)], GL_TEXTURE_MAX_ANISOTROPY_EXT, fineAnisotropy);
 }
 
 void GpuTextures::prepare(std::vector<Picture> pictures) {

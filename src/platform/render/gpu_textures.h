@@ -20,7 +20,8 @@ enum class Sampling {
 /// Pictures as the graphics card holds them.
 class GpuTextures {
  public:
-  GpuTextures();
+  /// Fine filtering keeps floors sharp into the distance, at several times the cost.
+  explicit GpuTextures(bool fineFiltering = false);
 
   /// Decodes and uploads those that are new, on all cores.
   void prepare(std::vector<Picture> pictures);

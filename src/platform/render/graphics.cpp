@@ -4,6 +4,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/multisampling.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/particles.h"
 #include "platform/render/stage.h"
@@ -13,7 +14,12 @@ namespace vetla {
 
 /// All that needs a GL context.
 struct Graphics::Device {
+  explicit Device(bool fine) : textures(fine) {
+    if (fine) multisampling.emplace();
+  }
+
   GpuTextures textures;
+  std::optional<Multisampling> multisampling;
   WorldPass world{textures};
   OverlayPass overlay{textures};
 
@@ -46,29 +52,39 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   if (overlay) overlay(*painter_);
   const Painting painting = painter_->finish();
 
-  if (!device_) device_ = std::make_unique<Device>();
+  if (!device_) device_ = std::make_unique<Device>(fine.value_or(!gl::isSoftware()));
   device_->world.forgetUnused();
   device_->textures.forgetUnused();
   if (std::exchange(stage_->hasNewRenderers, false)) device_->world.prepare(stage_->renderers);
-  counts_ = {};
 
+  counts_ = {};
+  drawTextureCameras(painting);
+  drawMainCamera();
+  device_->overlay.draw(painting, engine_.screenSize());
+}
+
+void Graphics::drawTextureCameras(const Painting& painting) {
   for (Camera* camera : stage_->cameras) {
     if (camera->drawsToScreen() || !device_->isShown(camera->texture(), painting)) continue;
     device_->textures.drawInto(camera->texture());
     glViewport(0, 0, camera->texture()->size().x, camera->texture()->size().y);
     device_->world.draw(*stage_, *camera, fog, counts_);
   }
+}
 
-  const Vec2 screenSize = engine_.screenSize();
+void Graphics::drawMainCamera() {
+  const glm::ivec2 size = engine_.screenSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenSize.x, screenSize.y);
-  if (const Camera* camera = mainCamera()) {
-    device_->world.draw(*stage_, *camera, fog, counts_);
-  } else {
+  glViewport(0, 0, size.x, size.y);
+  const Camera* camera = mainCamera();
+  if (!camera) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    return;
   }
-  device_->overlay.draw(painting, screenSize);
+  if (device_->multisampling) device_->multisampling->begin(size);
+  device_->world.draw(*stage_, *camera, fog, counts_);
+  if (device_->multisampling) device_->multisampling->finish();
 }
 
 Pixels Graphics::readScreen() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/assets/texture.h"
 #include "platform/scene/math.h"
@@ -11,6 +12,7 @@ namespace vetla {
 class Camera;
 class Engine;
 class Painter;
+struct Painting;
 struct Stage;
 
 struct Fog {
@@ -31,6 +33,9 @@ class Graphics {
   ~Graphics();
 
   Fog fog;
+  /// Smooth edges and finely filtered textures. Unless it is set before the first `draw`: wherever there is a graphics
+  /// card to pay for them.
+  std::optional<bool> fine;
 
   /// The camera that is seen on the screen, if any.
   Camera* mainCamera() const;
@@ -50,6 +55,9 @@ class Graphics {
 
  private:
   struct Device;
+
+  void drawTextureCameras(const Painting& painting);
+  void drawMainCamera();
 
   Engine& engine_;
   std::unique_ptr<Stage> stage_;

@@ -14,8 +14,9 @@ uniform vec4 tint, lightMapScaleOffset;
 uniform vec2 textureOffset;
 uniform vec3 ambientCube[6];
 
-out vec4 coordinates;
-out vec4 shade;
+// Taken inside the triangle, or a smoothed edge would read its neighbour's patch of the light map.
+centroid out vec4 coordinates;
+centroid out vec4 shade;
 out float depth;
 invariant gl_Position;
 
@@ -37,8 +38,8 @@ void main() {
 )";
 
 constexpr const char* fragmentSource = R"(
-in vec4 coordinates;
-in vec4 shade;
+centroid in vec4 coordinates;
+centroid in vec4 shade;
 in float depth;
 
 uniform sampler2D picture, lightMap;

@@ -27,6 +27,14 @@ TEST_F(World, OnlyTheFrontOfAFaceShowsEvenInAMirroredObject) {
   EXPECT_THAT(seen(), Looks(white));
 }
 
+TEST_F(World, FineDrawingSmoothsEdges) {
+  stage("- {name: Wall, at: [1.01, 0, 1], Renderer: {shader: unlit}}");
+  graphics().fine = true;
+  EXPECT_THAT(seen(49, 50), Looks(black));
+  EXPECT_THAT(seen(50, 50), Looks(grey(0.5f)));
+  EXPECT_THAT(seen(51, 50), Looks(white));
+}
+
 TEST_F(World, FogAndTheFarPlaneFadeAllButTheSky) {
   stage("- {name: Wall, at: [0, 0, 10], Renderer: {shader: unlit, color: [1, 0, 0]}}");
   graphics().fog = {.enabled = true, .color = green, .endDistance = 20};
