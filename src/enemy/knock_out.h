@@ -60,12 +60,14 @@ class RagdollFade : public Behaviour {
 class spawnRagdoll : public Behaviour {
  public:
   Template vetlaRagdoll;
+  float throwSpeed = 0;  ///< Of her head and chest, away from him.
 
-  SCENE_FIELDS(vetlaRagdoll)
+  SCENE_FIELDS(vetlaRagdoll, throwSpeed)
 
-  void start() override { startRoutine(settle()); }
+  void start() override;
 
  private:
+  void flyBack();
   Routine settle();
 };
 

@@ -61,9 +61,17 @@ class YamlConverter {
   }
 
   void addEntry(Value& map, const YAML::Node& key, Value value) const {
+    if (key.Scalar() == "<<") {
+      for (const auto& [name, merged] : value.entries()) addEntry(map, name, merged);
+      return;
+    }
     value.setOrigin(file_, key.Mark().line + 1);
-    if (map.find(key.Scalar())) value.fail(fmt::format("\"{}\" is written twice here; merge the two", key.Scalar()));
-    map.add(key.Scalar(), std::move(value));
+    addEntry(map, key.Scalar(), std::move(value));
+  }
+
+  static void addEntry(Value& map, const std::string& key, Value value) {
+    if (map.find(key)) value.fail(fmt::format("\"{}\" is written twice here; merge the two", key));
+    map.add(key, std::move(value));
   }
 
   std::shared_ptr<const std::string> file_;
