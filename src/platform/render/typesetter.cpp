@@ -43,6 +43,14 @@ char32_t takeCharacter(std::string_view& text) {
   return code;
 }
 
+/// Garamond's usual figures are as low as its small letters, so that "1" reads as "I". It has tall ones by name.
+FT_UInt glyphIndex(FT_Face face, char32_t code) {
+  constexpr std::array tallFigures{"zero.lnum", "one.lnum", "two.lnum",   "three.lnum", "four.lnum",
+                                   "five.lnum", "six.lnum", "seven.lnum", "eight.lnum", "nine.lnum"};
+  const FT_UInt tall = code >= U'0' && code <= U'9' ? FT_Get_Name_Index(face, tallFigures[code - U'0']) : 0;
+  return tall ? tall : FT_Get_Char_Index(face, code);
+}
+
 /// Ends a full line at its last space, and returns what has to move down. A word as long as the line is cut.
 Typesetter::Line takeLastWord(Typesetter::Line& line) {
   const auto space = std::ranges::find(line.letters.rbegin(), line.letters.rend(), U' ', &Typesetter::Letter::code);
@@ -73,13 +81,12 @@ Typesetter::Typesetter() {
 
 Typesetter::Block Typesetter::layOut(std::string_view text, float wrapWidth, const TextStyle& style) {
   constexpr float roundingSlack = 0.5f;
-  Face& font = face(style.font);
   Block block{{Line{}}, style.size * lineSpacing, style.size * baselineDrop};
   while (!text.empty()) {
     const char32_t code = takeCharacter(text);
     if (code == U'\n') block.lines.emplace_back();
     if (code < U' ') continue;
-    const float width = advance(font, code) * style.size;
+    const float width = advance(faceFor(code, style.font), code) * style.size;
     Line& last = block.lines.back();
     if (wrapWidth > 0 && code != U' ' && last.width > 0 && last.width + width > wrapWidth + roundingSlack)
       block.lines.push_back(takeLastWord(last));
@@ -95,9 +102,10 @@ const Typesetter::Glyph& Typesetter::glyph(char32_t code, const TextStyle& style
   const std::tuple key(style.font, pixelSize, code);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
-  Face& font = face(style.font);
+  Face& font = faceFor(code, style.font);
   if (std::exchange(font.pixelSize, pixelSize) != pixelSize) FT_Set_Pixel_Sizes(font.handle.get(), 0, pixelSize);
-  if (FT_Load_Char(font.handle.get(), code, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT)) return glyphs_[key];
+  if (FT_Load_Glyph(font.handle.get(), glyphIndex(font.handle.get(), code), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT))
+    return glyphs_[key];
   const FT_GlyphSlotRec& drawn = *font.handle->glyph;
   const glm::ivec2 size(drawn.bitmap.width, drawn.bitmap.rows);
   if (std::min(size.x, size.y) == 0 || std::max(size.x, size.y) >= sheetSide) return glyphs_[key];
@@ -129,9 +137,15 @@ Typesetter::Face& Typesetter::face(Font font) {
   return face;
 }
 
+/// Garamond's bold has little beyond ASCII; its regular has the most of all.
+Typesetter::Face& Typesetter::faceFor(char32_t code, Font font) {
+  Face& wanted = face(font);
+  return FT_Get_Char_Index(wanted.handle.get(), code) ? wanted : face(Font::serif);
+}
+
 float Typesetter::advance(Face& face, char32_t code) {
   const auto [entry, isNew] = face.advances.try_emplace(code, 0.0f);
-  if (isNew && !FT_Load_Char(face.handle.get(), code, FT_LOAD_NO_SCALE))
+  if (isNew && !FT_Load_Glyph(face.handle.get(), glyphIndex(face.handle.get(), code), FT_LOAD_NO_SCALE))
     entry->second = float(face.handle->glyph->advance.x) / face.handle->units_per_EM;
   return entry->second;
 }

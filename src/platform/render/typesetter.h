@@ -58,6 +58,7 @@ class Typesetter {
   };
 
   Face& face(Font font);
+  Face& faceFor(char32_t code, Font font);
   float advance(Face& face, char32_t code);
   glm::ivec2 reserve(glm::ivec2 size);
   void startSheet();
