@@ -95,10 +95,10 @@ void Body::writePose() {
   component.object().moveInStep(fromBullet(pose(-localCenter_)), glm::normalize(fromBullet(pose.getRotation())));
 }
 
-Bounds Body::bounds() const {
+Aabb Body::bounds() const {
   btVector3 min, max;
   bullet.getAabb(min, max);
-  return Bounds::FromMM(min, max);
+  return Aabb::FromMM(min, max);
 }
 
 }  // namespace vetla

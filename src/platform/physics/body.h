@@ -28,7 +28,7 @@ class Body {
   void readPose();
   void writePose();
   float halfThickness() const { return halfThickness_; }
-  Bounds bounds() const;
+  Aabb bounds() const;
 
  private:
   btCompoundShape shape_{false};

@@ -7,7 +7,7 @@
 
 namespace vetla {
 
-using Bounds = btDbvtVolume;
+using Aabb = btDbvtVolume;
 
 inline btVector3 toBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
@@ -18,13 +18,13 @@ inline Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat fromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform poseOf(const Object& object) { return toBullet(object.position(), object.rotation()); }
 
-inline Bounds grown(Bounds bounds, float margin) {
+inline Aabb grown(Aabb bounds, float margin) {
   bounds.Expand({margin, margin, margin});
   return bounds;
 }
 
 /// All that `bounds` covers on its way.
-inline Bounds swept(Bounds bounds, const btVector3& motion) {
+inline Aabb swept(Aabb bounds, const btVector3& motion) {
   bounds.SignedExpand(motion);
   return bounds;
 }

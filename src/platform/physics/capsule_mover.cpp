@@ -29,7 +29,7 @@ CapsuleMover::CapsuleMover(const CharacterController& controller, const Fixture&
       stepOffset_(controller.stepOffset),
       leastGroundNormalY_(std::cos(glm::radians(controller.slopeLimit))),
       position_(fromBullet(own.pose.getOrigin())) {
-  const Bounds region = swept(grown(own.bounds, reach + longestPushOut), {0, stepOffset_, 0});
+  const Aabb region = swept(grown(own.bounds, reach + longestPushOut), {0, stepOffset_, 0});
   for (Fixture* fixture : solids.within(region)) {
     if (fixture->collider.object().isInside(controller.object()) || controller.ignores(fixture->collider)) continue;
     const bool loose = fixture->free && fixture->body->component.mass < heavyMass;

@@ -143,7 +143,7 @@ void Dynamics::follow(Fixture& fixture, const btTransform& from) {
   wakeWithin(fixture.shape->bounds(from));
 }
 
-void Dynamics::wakeWithin(const Bounds& region) {
+void Dynamics::wakeWithin(const Aabb& region) {
   for (const Fixture* fixture : solids_.within(grown(region, wakingMargin)))
     if (fixture->free) fixture->body->wake();
 }

@@ -27,7 +27,7 @@ class Dynamics {
   void catchUp();
   /// Takes in a move that the simulation did not make.
   void follow(Fixture& fixture, const btTransform& from);
-  void wakeWithin(const Bounds& region);
+  void wakeWithin(const Aabb& region);
 
   /// Simulates one step and moves the bodies' objects.
   void step();

@@ -20,7 +20,7 @@ struct Visitor : btDbvt::ICollide {
 }  // namespace
 
 void FixtureTree::place(Fixture& fixture) {
-  Bounds bounds = fixture.bounds;
+  Aabb bounds = fixture.bounds;
   if (fixture.leaf)
     tree_.update(fixture.leaf, bounds, slack);
   else
@@ -32,7 +32,7 @@ void FixtureTree::remove(Fixture& fixture) {
   fixture.leaf = nullptr;
 }
 
-std::vector<Fixture*> FixtureTree::within(const Bounds& region) const {
+std::vector<Fixture*> FixtureTree::within(const Aabb& region) const {
   std::vector<Fixture*> found;
   Visitor visitor([&](Fixture& fixture) {
     if (Intersect(fixture.bounds, region)) found.push_back(&fixture);

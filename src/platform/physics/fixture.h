@@ -22,7 +22,7 @@ struct Fixture {
   std::unique_ptr<Shape> shape;
   Vec3 scale{0};
   btTransform pose, poseAtLastStep;
-  Bounds bounds;
+  Aabb bounds;
   bool isTrigger = false;
   btDbvtNode* leaf = nullptr;
 
@@ -49,7 +49,7 @@ class FixtureTree {
   void remove(Fixture& fixture);
 
   /// Those whose bounds meet `region`, by id.
-  std::vector<Fixture*> within(const Bounds& region) const;
+  std::vector<Fixture*> within(const Aabb& region) const;
   std::optional<RayHit> cast(const Ray& ray, float maxDistance, const Filter& accepts) const;
 
  private:

@@ -125,10 +125,10 @@ Shape::Shape(const Geometry& geometry) {
 
 const btConvexShape* Shape::convex() const { return triangles_ ? nullptr : static_cast<btConvexShape*>(shape_.get()); }
 
-Bounds Shape::bounds(const btTransform& pose) const {
+Aabb Shape::bounds(const btTransform& pose) const {
   btVector3 min, max;
   shape_->getAabb(pose, min, max);
-  return Bounds::FromMM(min, max);
+  return Aabb::FromMM(min, max);
 }
 
 float Shape::halfThickness() const {
@@ -136,7 +136,7 @@ float Shape::halfThickness() const {
   return half[half.minAxis()];
 }
 
-std::vector<Piece> Shape::piecesWithin(const Bounds& region, const btTransform& pose) const {
+std::vector<Piece> Shape::piecesWithin(const Aabb& region, const btTransform& pose) const {
   if (convex()) return {Piece{convex(), pose}};
   btVector3 min, max;
   btTransformAabb(region.Mins(), region.Maxs(), 0, pose.inverse(), min, max);

@@ -35,11 +35,11 @@ class Shape {
   btCollisionShape& bullet() const { return *shape_; }
   /// Null for a mesh that is not convex.
   const btConvexShape* convex() const;
-  Bounds bounds(const btTransform& pose) const;
+  Aabb bounds(const btTransform& pose) const;
   /// Half the least of its three sizes.
   float halfThickness() const;
 
-  std::vector<Piece> piecesWithin(const Bounds& region, const btTransform& pose) const;
+  std::vector<Piece> piecesWithin(const Aabb& region, const btTransform& pose) const;
   bool touches(const btTransform& pose, const Shape& other, const btTransform& otherPose) const;
   /// Misses if the ray starts inside. The hit's collider is left for the caller to fill in.
   std::optional<RayHit> cast(const Ray& ray, float maxDistance, const btTransform& pose) const;

@@ -73,7 +73,7 @@ void Triggers::step() {
 
 void Triggers::findOverlaps(Fixture& fixture) {
   const btVector3 flight = flightOf(fixture);
-  const Bounds region = grown(swept(fixture.bounds, -flight), searchMargin);
+  const Aabb region = grown(swept(fixture.bounds, -flight), searchMargin);
   for (const FixtureTree* tree : {&volumes_, &solids_}) {
     if (tree == &solids_ && !fixture.isTrigger) continue;
     for (Fixture* other : tree->within(region)) {
