@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "pilot/walker.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_context.h"
 #include "platform/settings/settings.h"
@@ -154,6 +155,13 @@ void face(Pilot& pilot, const Words& words) {
     pilot.face(pilot.object(words[0]));
 }
 
+void walk(Pilot& pilot, const Words& words) {
+  if (words.size() == 3)
+    pilot.walker().walkTo(toPoint(words, 0));
+  else
+    pilot.walker().walkTo(pilot.object(words[0]));
+}
+
 struct Command {
   std::string_view name, usage;
   std::size_t fewestWords, mostWords;
@@ -175,6 +183,7 @@ constexpr Command commands[] = {
     {"tap", "OBJECT [SECONDS]", 1, 2, answerNull<tap>},
     {"stick", "H V SECONDS", 3, 3, answerNull<stick>},
     {"face", "OBJECT, or X Y Z", 1, 3, answerNull<face>},
+    {"walk", "OBJECT, or X Y Z", 1, 3, answerNull<walk>},
     {"shot", "FILE", 1, 1, answerNull<shot>},
 };
 

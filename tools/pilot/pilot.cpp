@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "pilot/walker.h"
 #include "platform/app/window.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
@@ -29,7 +30,9 @@ Vec2 degreesPerPixel(Engine& engine) {
 }  // namespace
 
 Pilot::Pilot(Host host, int framesPerSecond)
-    : frameTime_(1 / float(framesPerSecond)), engine_(std::make_unique<Engine>(std::move(host))) {}
+    : frameTime_(1 / float(framesPerSecond)),
+      engine_(std::make_unique<Engine>(std::move(host))),
+      walker_(std::make_unique<Walker>(*this)) {}
 
 Pilot::~Pilot() = default;
 

@@ -12,6 +12,7 @@
 
 namespace vetla {
 
+class Walker;
 class Window;
 
 /// The pilot was asked for something that a player could not do now.
@@ -49,6 +50,8 @@ class Pilot {
   /// Aims at the middle of its collider, or else at its origin.
   void face(const Object& target);
   void releaseLook();
+  /// His legs and his knowledge of the house.
+  Walker& walker() { return *walker_; }
 
   /// Draws the frame, opening an unseen window if there is none yet.
   void draw();
@@ -63,6 +66,7 @@ class Pilot {
   std::optional<Vec2> lookFinger_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Walker> walker_;
 };
 
 }  // namespace vetla

@@ -28,6 +28,12 @@ bool Footprint::meets(Vec3 point, float margin) const {
   return outside.x < margin && outside.z < margin && outside.y < waistHeight;
 }
 
+bool Footprint::crossedBy(Vec3 from, Vec3 to) const {
+  constexpr float margin = 0.05f;
+  const float before = toLocal(from).z, after = toLocal(to).z;
+  return before * after <= 0 && before != after && meets(glm::mix(from, to, before / (before - after)), margin);
+}
+
 float Footprint::shiftFrom(const Footprint& other) const {
   return glm::distance(center, other.center) + glm::distance(right * halfSize.x, other.right * other.halfSize.x);
 }

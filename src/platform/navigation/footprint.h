@@ -17,6 +17,8 @@ struct Footprint {
   Vec3 toLocal(Vec3 point) const;
   /// Whether an agent with its feet at `point` comes within `margin` of it.
   bool meets(Vec3 point, float margin) const;
+  /// Whether a walk from one point to the other goes through it, from front to back or back to front.
+  bool crossedBy(Vec3 from, Vec3 to) const;
   /// The farthest that any part of it is from the same part of `other`, at most.
   float shiftFrom(const Footprint& other) const;
   bool operator==(const Footprint&) const = default;

@@ -55,11 +55,7 @@ bool Obstacles::swingsAt(Vec3 point, float margin) const {
 const Footprint* Obstacles::doorBetween(Vec3 from, Vec3 to) const {
   for (const Entry& entry : entries_) {
     const Footprint& door = entry.footprint;
-    if (entry.carving || 2 * door.halfSize.y < leastDoorHeight) continue;
-    const float before = glm::dot(from - door.center, door.forward()),
-                after = glm::dot(to - door.center, door.forward());
-    if (before * after <= 0 && before != after && door.meets(glm::mix(from, to, before / (before - after)), leastShift))
-      return &door;
+    if (!entry.carving && 2 * door.halfSize.y >= leastDoorHeight && door.crossedBy(from, to)) return &door;
   }
   return nullptr;
 }

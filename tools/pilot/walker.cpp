@@ -1,0 +1,193 @@
+#include "pilot/walker.h"
+
+#include <fmt/core.h>
+
+#include "house/doors/door_kinds.h"
+#include "house/doors/door_ray.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/room.h"
+#include "player/crouch.h"
+#include "player/window_passage.h"
+
+namespace vetla {
+namespace {
+
+constexpr int mostSetbacks = 6, mostDoors = 40;
+constexpr float cornerRadius = 0.12f;
+/// He is blocked if he has come no nearer to the next corner for this long.
+constexpr float patienceSeconds = 1;
+/// He stops this far short of the nearest place to a thing, so as not to stand on it.
+constexpr float standOff = 1.6f;
+constexpr float doorReach = openDoors::reach - 0.4f;
+constexpr float doorSeconds = doors::inner.settleSeconds + 0.1f, climbSeconds = 3;
+
+float levelDistance(Vec3 a, Vec3 b) { return glm::length(horizontal(a - b)); }
+
+Goal goalFor(Object& target) {
+  if (const Room* room = target.find<Room>()) {
+    const Bounds& volume = room->volumes.front();
+    return {horizontal(volume.center()) + worldUp * (volume.min.y + 1),
+            std::min(volume.size().x, volume.size().z) / 2 - 0.5f};
+  }
+  const Collider* collider = target.find<Collider>();
+  if (!collider && target.components().empty()) return {target.position(), 2};
+  if (collider && collider->isTrigger && target.hasTag(untagged)) return {collider->worldCenter(), 2};
+  return {collider ? collider->worldCenter() : target.position(), openDoors::reach, target};
+}
+
+}  // namespace
+
+void Walker::walkTo(Vec3 point, float within) {
+  travel({point, within}, fmt::format("({}, {}, {})", point.x, point.y, point.z));
+}
+
+void Walker::walkTo(Object& target) { travel(goalFor(target), fmt::format("\"{}\"", target.name())); }
+
+bool Walker::canReach(Object& target) {
+  const Goal goal = goalFor(target);
+  return planner_.plan(player().feet(), goal) || windowToward(goal);
+}
+
+void Walker::setCrouching(bool crouching) {
+  const Ref<playerCrawl> button = pilot_.scene().findComponent<playerCrawl>();
+  if (button && button->PlayerHukarSig != crouching) pilot_.tap(button->object().path());
+}
+
+void Walker::travel(const Goal& goal, std::string_view name) {
+  int setbacks = 0;
+  for (int legs = 0; legs < mostDoors && setbacks < mostSetbacks; ++legs) {
+    const std::optional<std::vector<Vec3>> corners = planner_.plan(player().feet(), goal);
+    if (corners) {
+      const Outcome outcome = follow(*corners, goal);
+      stand();
+      if (outcome == Outcome::arrived) return;
+      if (outcome == Outcome::blocked) backOff(setbacks++);
+    } else if (const std::optional<Vec3> window = windowToward(goal)) {
+      climbThroughWindow(*window);
+    } else if (setbacks++ == 0) {
+      pilot_.wait(doorSeconds);  // A door may be on the move.
+    } else {
+      throw PilotError(fmt::format("there is no way to {}", name));
+    }
+  }
+  const Vec3 feet = player().feet();
+  throw PilotError(
+      fmt::format("he is stuck at ({:.1f}, {:.1f}, {:.1f}) on the way to {}", feet.x, feet.y, feet.z, name));
+}
+
+Walker::Outcome Walker::follow(std::span<const Vec3> corners, const Goal& goal) {
+  const Clock& clock = pilot_.engine().clock();
+  for (; !corners.empty(); corners = corners.subspan(1)) {
+    const bool last = corners.size() == 1;
+    float nearest = INFINITY;
+    double lastGain = clock.realTime;
+    for (float distance; (distance = levelDistance(player().feet(), corners.front())) > cornerRadius;) {
+      if (Object* door = doorAhead(corners)) {
+        press(door->get<Collider>().worldCenter());
+        pilot_.wait(doorSeconds);
+        return Outcome::openedDoor;
+      }
+      if (goal.thing && levelDistance(player().feet(), goal.point) < standOff && planner_.meets(player().feet(), goal))
+        return Outcome::arrived;
+      if (distance < nearest - cornerRadius) {
+        nearest = distance;
+        lastGain = clock.realTime;
+      }
+      if (clock.realTime - lastGain > patienceSeconds) return Outcome::blocked;
+      setCrouching(mustCrouch(corners.front()));
+      steerToward(corners.front(), last);
+      pilot_.runFrame();
+    }
+    // He may have fallen to the floor below.
+    if (last && std::abs(player().feet().y - corners.front().y) > 1) return Outcome::blocked;
+  }
+  return Outcome::arrived;
+}
+
+void Walker::steerToward(Vec3 corner, bool last) {
+  const Vec3 way = horizontal(corner - player().feet());
+  if (glm::length(way) > 0.5f) pilot_.lookToward(eye() + glm::normalize(way));
+  const Vec3 local = glm::inverse(player().object().rotation()) * way;
+  Vec2 deflection = Vec2(local.x, local.z) / std::max(std::abs(local.x), std::abs(local.z));
+  // He stands still when the two axes are equal.
+  if (std::abs(deflection.x) > 0.98f && std::abs(deflection.y) > 0.98f) deflection.x *= 0.95f;
+  // A long frame would carry him past the corner.
+  const float stride = 8 * std::max(pilot_.engine().clock().realDeltaTime, Clock::stepTime);
+  pilot_.holdStick(deflection * std::clamp(glm::length(way) / (last ? 2 * stride : stride), 0.45f, 1.0f));
+}
+
+Object* Walker::doorAhead(std::span<const Vec3> corners) {
+  for (const auto& [leaf, footprint] : planner_.doors()) {
+    if (!leaf || glm::distance(eye(), footprint.center) > doorReach) continue;
+    const std::optional<RayHit> seen = pilot_.engine().physics().linecast(eye(), footprint.center);
+    if (!seen || seen->collider != leaf.get()) continue;
+    Vec3 from = player().feet();
+    for (const Vec3 corner : corners)
+      if (footprint.crossedBy(std::exchange(from, corner), corner) || footprint.meets(corner, player().radius))
+        return &leaf->object();
+  }
+  return nullptr;
+}
+
+bool Walker::mustCrouch(Vec3 corner) {
+  const Vec3 feet = player().feet();
+  const float distance = glm::distance(feet, corner);
+  for (const float ahead : {0.0f, 0.3f, 0.6f})
+    if (!planner_.canStandAt(glm::mix(feet, corner, std::min(ahead / distance, 1.0f)))) return true;
+  return false;
+}
+
+void Walker::press(Vec3 point) {
+  stand();
+  pilot_.face(point);
+  const Ref<openDoors> ray = pilot_.scene().findComponent<openDoors>();
+  if (ray && ray->openDoorButton->active()) pilot_.tap(ray->openDoorButton->path());
+}
+
+void Walker::backOff(int attempt) {
+  pilot_.stick({0, -1}, 0.2f);
+  pilot_.stick({attempt % 2 == 0 ? 1 : -1, 0}, 0.15f * float(attempt + 1));
+}
+
+std::optional<Vec3> Walker::windowToward(const Goal& goal) {
+  const Ref<PlayerWindowController> window = pilot_.scene().findComponent<PlayerWindowController>();
+  if (!window) return {};
+  const Vec3 inside = window->PlayerInPos->position(), outside = window->PlayerOutPos->position();
+  const Vec3 down = player().feet() - player().worldCenter();
+  for (const auto& [near, far] : {std::pair(inside, outside), std::pair(outside, inside)})
+    if (planner_.plan(far + down, goal) && planner_.plan(player().feet(), {near, 1})) return near;
+  return {};
+}
+
+void Walker::climbThroughWindow(Vec3 from) {
+  travel({from, 1}, "the window");
+  setCrouching(false);
+  const Ref<Object> sash = pilot_.scene().findWithTag("window");
+  if (!sash) throw PilotError("there is no window that opens");
+  press(sash->get<Collider>().worldCenter());
+  pilot_.wait(climbSeconds);
+  if (levelDistance(player().feet(), from) < 1) throw PilotError("he can't climb through the window");
+}
+
+void Walker::stand() {
+  pilot_.releaseStick();
+  pilot_.releaseLook();
+  pilot_.runFrame();
+}
+
+CharacterController& Walker::player() {
+  const Ref<Object> player = pilot_.scene().findWithTag("Player");
+  if (!player) throw PilotError("he can't walk now");
+  return player->get<CharacterController>();
+}
+
+Vec3 Walker::eye() {
+  const Camera* camera = pilot_.engine().graphics().mainCamera();
+  if (!camera) throw PilotError("he can't see now");
+  return camera->object().position();
+}
+
+}  // namespace vetla

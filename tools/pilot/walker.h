@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "pilot/pilot.h"
+#include "pilot/route_planner.h"
+
+namespace vetla {
+
+class CharacterController;
+
+/// Takes the player from place to place by touches. He opens the doors that are not locked, crouches where he must and
+/// climbs through the window. Where he can't get, it is a PilotError.
+class Walker {
+ public:
+  explicit Walker(Pilot& pilot) : pilot_(pilot), planner_(pilot.scene()) {}
+
+  /// To a point on the floor, or as near as `within`.
+  void walkTo(Vec3 point, float within = 0.7f);
+  /// Into a room; to where a thing is in sight and in reach; or onto a mere place.
+  void walkTo(Object& target);
+  bool canReach(Object& target);
+  void setCrouching(bool crouching);
+
+ private:
+  enum class Outcome { arrived, openedDoor, blocked };
+
+  void travel(const Goal& goal, std::string_view name);
+  Outcome follow(std::span<const Vec3> corners, const Goal& goal);
+  void steerToward(Vec3 corner, bool last);
+  /// The closed door in reach that the rest of the way goes through.
+  Object* doorAhead(std::span<const Vec3> corners);
+  bool mustCrouch(Vec3 corner);
+  void press(Vec3 point);
+  void backOff(int attempt);
+  /// Where he must stand to take the window, if that is the way to the goal.
+  std::optional<Vec3> windowToward(const Goal& goal);
+  void climbThroughWindow(Vec3 from);
+  void stand();
+  CharacterController& player();
+  Vec3 eye();
+
+  Pilot& pilot_;
+  RoutePlanner planner_;
+};
+
+}  // namespace vetla
