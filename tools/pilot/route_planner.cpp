@@ -8,6 +8,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/room.h"
 #include "platform/scene/scene.h"
 
 namespace vetla {
@@ -55,6 +56,7 @@ std::optional<std::vector<Vec3>> RoutePlanner::plan(Vec3 from, const Goal& goal)
 }
 
 bool RoutePlanner::meets(Vec3 feet, const Goal& goal) const {
+  if (goal.room) return goal.room->distanceTo(feet + worldUp) == 0;
   if (glm::length(horizontal(goal.point - feet)) > goal.within) return false;
   const Vec3 eye = feet + worldUp * (canStandAt(feet) ? eyeHeight : crouchingEyeHeight);
   if (!goal.thing) return std::abs(goal.point.y - (feet.y + 1)) < 2;

@@ -7,11 +7,14 @@
 
 namespace vetla {
 
+class Room;
+
 /// Where the player is to go.
 struct Goal {
   Vec3 point{0};
-  float within = 0;   ///< How near, on the level, he must come.
-  Ref<Object> thing;  ///< If set, he must be able to see it from there.
+  float within = 0;            ///< How near, on the level, he must come.
+  Ref<Object> thing;           ///< If set, he must be able to see it from there.
+  const Room* room = nullptr;  ///< If set, anywhere inside it will do.
 };
 
 /// The player's knowledge of the house: where he can walk, upright or crouching, with things as they stand now.

@@ -29,8 +29,7 @@ float levelDistance(Vec3 a, Vec3 b) { return glm::length(horizontal(a - b)); }
 Goal goalFor(Object& target) {
   if (const Room* room = target.find<Room>()) {
     const Bounds& volume = room->volumes.front();
-    return {horizontal(volume.center()) + worldUp * (volume.min.y + 1),
-            std::min(volume.size().x, volume.size().z) / 2 - 0.5f};
+    return {.point = horizontal(volume.center()) + worldUp * (volume.min.y + 1), .room = room};
   }
   const Collider* collider = target.find<Collider>();
   if (!collider && target.components().empty()) return {target.position(), 2};
