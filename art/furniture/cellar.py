@@ -8,7 +8,7 @@ from . import piece
 from .joinery import FACING_FRONT, LYING, board, spindle
 from .lamps import flame
 
-MATERIALS["wet"] = Material(tint="#0c0e10", alpha=0.5)
+MATERIALS["wet"] = Material(tint="#0c0e10", alpha=0.3)
 
 COFFIN = symmetric([(0.42, 0), (0.75, 2.8), (0.45, 3.9)])
 
@@ -20,7 +20,7 @@ def embers(m, size, at, power):
         m.box("iron", (width + 0.25, height + 0.25, 0.1), skip="-z", tint=0.7)
         for x in np.linspace(-0.4, 0.4, 5) * width:
             m.picture("glow", (width / 9, height), (x, 0, 0.06), tint=lambda p: "#ff9a36" if p[1] < 0 else "#a02808")
-        m.light((0, 0.1, 0.7), "#ff6a28", power, 0.25)
+        m.light((0, 0, 1.3), "#ff7a3c", power, 0.3)
 
 
 @piece
@@ -29,7 +29,7 @@ def boiler(m, ceiling=5.3):
     m.lathe("rust", [(1, 0.5), (1, 3.1), (0.8, 3.55), (0.3, 3.75), (0.3, ceiling)], (0, 0, 1.05), sides=10, smooth=50)
     for y in (0.6, 2, 3):
         m.lathe("iron", [(1, y - 0.05), (1.05, y), (1.05, y + 0.12), (1, y + 0.17)], (0, 0, 1.05), sides=10)
-    embers(m, (0.7, 0.5), (0, 1.3, 2.05), 32)
+    embers(m, (0.7, 0.5), (0, 1.3, 2.05), 18)
     m.lathe("brass", [(0.2, 0), (0.2, 0.2), (0.16, 0.2)], (0, 2.6, 1.95), turn=FACING_FRONT)
     m.plate("porcelain", circle(0.17, 8), (0, 2.6, 2.14))
     for _ in m.mirrored("x"):
@@ -86,10 +86,10 @@ def oil_drum(m, name="", tint="#7a3a30"):
 
 
 @piece
-def puddle(m, size=(2.4, 1.5), tint=1):
+def puddle(m, size=(2.4, 1.5)):
     angles = np.linspace(0, 2 * np.pi, 18, endpoint=False)
     reach = 1 + sum(0.3 / n * np.sin(n * angles + m.random.uniform(0, 7)) for n in (2, 3, 5))
-    m.plate("wet", np.column_stack([np.cos(angles), np.sin(angles)]) * reach[:, None] * size / 2, (0, 0.02, 0), turn=LYING, tint=tint)
+    m.plate("wet", np.column_stack([np.cos(angles), np.sin(angles)]) * reach[:, None] * size / 2, (0, 0.02, 0), turn=LYING)
 
 
 @piece
@@ -115,7 +115,7 @@ def sauna_stove(m, name, ceiling=5.3):
     m.cylinder("iron", (0, 1.6, 0.55), (0, ceiling, 0.55), 0.2, sides=6, caps=False)
     for x, z in m.random.uniform((-0.55, 0.6), (0.55, 1.5), (11, 2)):
         m.sphere("concrete", m.random.uniform(0.17, 0.28, 3), (x, m.random.uniform(1.65, 1.85), z), sides=5, tint=0.7)
-    embers(m, (0.7, 0.4), (0, 0.7, 1.72), 30)
+    embers(m, (0.7, 0.4), (0, 0.7, 1.72), 15)
     m.marker(f"{name}Stones", (0, 2, 1))
 
 
@@ -157,7 +157,7 @@ def brick_rib(m, width=5.6, height=5.3, rise=1.5, material="brick"):
     x = width / 2
     haunch = arc((0, height - 0.25 - rise), (x - 0.4, rise), 0, 90, 5)
     for _ in m.mirrored("x"):
-        m.extrude(material, [(x, 0), (x, height), (0, height), *haunch[::-1], (x - 0.4, 0)], 0.9, tint=0.85)
+        m.extrude(material, [(x, 0), (x, height), (0, height), *haunch[::-1], (x - 0.4, 0)], 0.9, tint="#a8bcc0")
         m.span("concrete", (x - 0.5, haunch[0][1] - 0.25, -0.52), (x, haunch[0][1], 0.52), skip="+x", tint=0.8)
         m.collider((0.4, height, 0.9), (x - 0.2, height / 2, 0))
 

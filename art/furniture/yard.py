@@ -96,6 +96,7 @@ def weeds(m, size=(6, 3), tufts=10):
             out = np.array([np.cos(angle), 0, np.sin(angle)])
             side, tip = np.cross(out, (0, 0.07, 0)), out * m.random.uniform(0.3, 0.7) + (0, m.random.uniform(0.5, 1.2), 0)
             m.add("blades", [[foot + side, foot - side, foot + tip]])
+            m.node.faces[-1].normals[:] = (0, 1, 0)  # Lit like the ground, it looks the same from both sides.
 
 
 @piece

@@ -10,7 +10,7 @@ from kit import ASSETS, MATERIALS, Model, write_glb
 from kit.files import write_if_changed
 from kit.space import moved
 
-from . import exterior, interior, light, lightmap
+from . import exterior, interior, landscape, light, lightmap
 from .plan import SKIN
 from .wall import blocks
 
@@ -25,6 +25,8 @@ def modelled(room):
     for entry in room.get("lamps", []):
         m.light(**entry)
     m.root.faces[shell:] = [face for face in m.root.faces[shell:] if not is_backed(room, face)]
+    if room.get("fence"):
+        landscape.skyline(m, room)
     return m
 
 
@@ -42,7 +44,7 @@ def is_backed(room, face):
 def atlas_of(room, model, density):
     charts, (low, high) = [], np.array(room.volume())
     for node, matrix in model.root.walk():
-        if not all(MATERIALS[face.material].glows for face in node.faces):
+        if node.faces:
             node.extras.setdefault("Renderer", {})["lightMap"] = f"rooms/{room.stem}_light"
         for face in node.faces:
             if MATERIALS[face.material].glows:

@@ -114,6 +114,7 @@ def wall(m, room, side):
     with face.frame(m):
         face.face(m, [(*finish(wainscot), 0)] + bands if wainscot else bands)
         face.solid(m, room.height + SLAB / 2)
+        peeling(m, room, face)
         if wainscot:
             face.run(m, trim, raised(DADO_RAIL, DADO_HEIGHT))
         if not room.get("rough"):
@@ -125,6 +126,24 @@ def wall(m, room, side):
         for gap in gaps:
             with face.at_gap(m, gap) as size:
                 dress(m, room, gap, *size)
+
+
+def peeling(m, room, face):
+    """Places where paper has come away from the plaster, or plaster from the brick."""
+    covering, _ = finish(room.get("walls"))
+    under = {"wallpaper": ("plaster", "#a39884"), "plaster": ("brick", "#9a9c98")}.get(covering.partition("_")[0])
+    start, end = face.local(face.span)
+    for _ in range(m.random.poisson(room.get("damp", 0.6) * (end - start) / 6) if under else 0):
+        size = m.random.uniform((0.25, 0.3), (0.65, 0.6))
+        x = m.random.uniform(start + 1.1, end - 1.1)
+        y = m.random.uniform(DADO_HEIGHT + 0.9, room.height - 1.8) if room.get("wainscot") else m.random.uniform(1.3, 4)
+        if all(abs(x - face.sign * gap.middle) > np.ptp(gap.span) / 2 + 1.4 for gap in face.gaps):
+            angles = np.linspace(0, 2 * np.pi, 22, endpoint=False)
+            reach = 1 + sum(0.42 / n ** 0.8 * np.sin(n * angles + m.random.uniform(0, 7)) for n in (2, 3, 5, 8))
+            edge = np.column_stack([np.cos(angles), np.sin(angles)]) * reach[:, None] * size
+            torn = edge * m.random.uniform(1.02, 1.2, (22, 1))
+            m.plate("plaster", torn, (x, y, 0.004), tint="#c4baa4")
+            m.plate(under[0], edge, (x, y, 0.008), tint=under[1])
 
 
 def dress(m, room, gap, width, height):

@@ -3,7 +3,8 @@
 import numpy as np
 
 from kit import MATERIALS, Material, circle
-from kit.space import unit
+from kit.materials import colour
+from kit.space import area_vector, unit
 
 from .wall import Wall
 
@@ -55,15 +56,52 @@ def forest(m, x, z, trees, height=(17, 27)):
             spruce(m, m.random.uniform(*height))
 
 
+def backdrop(m, name, layer, at=0):
+    """An object that is drawn behind the world, whatever the far plane. Layers are painted over each other in order."""
+    return m.part(name, at, Renderer={"sky": True, "renderQueue": layer})
+
+
 def sky(m, room):
-    with m.part("Sky", (sum(room.x) / 2, room.floor, sum(room.z) / 2), Renderer={"sky": True}):
+    middle = (sum(room.x) / 2, room.floor, sum(room.z) / 2)
+    with backdrop(m, "Clouds", 1, middle):
         clouds(m)
-        treetops(m)
-        for _ in range(90):
+    with backdrop(m, "MoonAndStars", 2, middle):
+        for _ in range(70):
             with facing_us(m, m.random.normal(size=3) * (1, 0.5, 1) + (0, 1, 0), 0.93):
-                m.plate("glow", circle(m.random.uniform(0.13, 0.24), 3), tint=np.array([0.8, 0.87, 1]) * m.random.uniform(0.4, 0.9))
+                m.plate("glow", circle(m.random.uniform(0.15, 0.26), 3), tint=np.array([0.8, 0.87, 1]) * m.random.uniform(0.4, 0.9))
         with facing_us(m, room.get("moon"), 0.9):
             m.plate("moon", circle(5, 20))
+    with backdrop(m, "FarForest", 3, middle):
+        for i in m.around(90):
+            with m.at((0, 0, 0.8 * SKY_RADIUS), 180):
+                flat_spruce(m, 31 + 5 * np.sin(i * 0.35) + m.random.uniform(-4, 4), 3, "#111a29")
+
+
+def flat_spruce(m, height, tiers, tint):
+    """Seen from +z. It darkens towards the ground, and goes on below it."""
+    def shade(point):
+        return colour(tint) ** (1 / 2.2) * np.clip(2 * point[1] / height, 0, 1)
+
+    for tier in range(tiers):
+        low = (0.75 - 0.85 * tier / (tiers - 1)) * height
+        reach = (height - low) * m.random.uniform(0.2, 0.3, 2)
+        tip = min(height, low + 2.2 * height / tiers)
+        m.add("glow", [[(-reach[0], low - 0.3 * reach[0], 0), (reach[1], low - 0.3 * reach[1], 0), (0, tip, 0)]], tint=shade)
+
+
+def skyline(m, room):
+    """The far plane fades things to black and then cuts them off. A black copy behind them keeps their outline."""
+    outlines = [face.points for face in m.root.faces if face.material != "paint_white"
+                and face.points[:, 1].max() > room.floor + 4 and np.linalg.norm(area_vector(face.points)) > 0.2]
+    with backdrop(m, "Skyline", 4):
+        for side in room.get("fence"):
+            face = Wall(side, room.line(side), room.span(side), room.floor, None, [])
+            start, end = face.local(face.span)
+            with face.frame(m):
+                for x in np.arange(start - 6, end + 6, 4.2):
+                    with m.at((x + m.random.uniform(-1.5, 1.5), 0, -m.random.uniform(9, 16))):
+                        flat_spruce(m, m.random.uniform(14, 27), 9, "#070c10")
+        m.add("glow", outlines, tint=0)
 
 
 def facing_us(m, direction, share):
@@ -74,15 +112,7 @@ def facing_us(m, direction, share):
 
 def clouds(m):
     rings = [[(SKY_RADIUS * np.cos(up) * np.cos(round_), SKY_RADIUS * np.sin(up), SKY_RADIUS * np.cos(up) * np.sin(round_))
-              for round_ in np.linspace(0, 2 * np.pi, 17)] for up in np.radians([-8, 8, 20, 35, 55, 90])]
+              for round_ in np.linspace(0, 2 * np.pi, 17)] for up in np.radians([0, 8, 20, 35, 55, 90])]
     quads = np.array([[low[i], low[i + 1], high[i + 1], high[i]] for low, high in zip(rings, rings[1:]) for i in range(16)])
     overhead = quads[:, :, ::2] * SKY_RADIUS / (quads[:, :, 1:2] + 0.6 * SKY_RADIUS)
     m.add("night_sky", quads, overhead, tint=lambda point: 1 - 0.4 * max(0, point[1]) / SKY_RADIUS)
-
-
-def treetops(m):
-    """The far forest, a ragged black band."""
-    radius, count = 0.8 * SKY_RADIUS, 130
-    for i in m.around(count):
-        top = 25 + 5 * np.sin(i * 0.29) + m.random.uniform(-4, 4)
-        m.add("glow", [[(9, -20, radius), (-9, -20, radius), (0, top, radius)]], tint="#070b10")

@@ -50,7 +50,7 @@ def moonbeam(target, towards_moon, distance, brightness, cone):
 def lamps_of(room, model):
     lamps = [Lamp(light.at, light.colour, light.power, light.radius) for light in model.lights]
     if room.outdoors:
-        return lamps + [moonbeam(np.mean(room.volume(), axis=0), room.get("moon"), 400, 0.11, 60)]
+        return lamps + [moonbeam(np.mean(room.volume(), axis=0), room.get("moon"), 400, 0.16, 60)]
     for window in room.windows + [opening for opening in room.openings if opening.kind == "sash"]:
         middle = np.array(window.point(window.middle, sum(window.heights) / 2))
         facing, area = rotation(SIDES[window.side][2]), np.ptp(window.span) * np.ptp(window.heights)
@@ -126,7 +126,7 @@ def stains(room, points, normals):
     height = (points[:, 1] - room.floor) / room.height
     damp = 0.75 * noise(np.array([2.2, 3.4, 2.2])) + upright * (0.35 * noise(np.array([0.6, 7, 0.6])) + 3.2 * (height - 0.5) ** 2)
     amount = np.clip((damp - 0.55) * 1.3, 0, 1) * 0.7 + 0.3 * np.exp(-((damp - 0.75) / 0.09) ** 2)
-    return 1 - room.get("damp", 0.6) * amount[:, None] * (1 - colour("#94805c"))
+    return 1 - room.get("damp", 0.6) * amount[:, None] * (1 - colour("#76807c" if room.outdoors else "#94805c"))
 
 
 class Probes:
