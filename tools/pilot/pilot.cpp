@@ -9,6 +9,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/input/touch_controls.h"
+#include "platform/net/net.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -42,7 +43,10 @@ Object& Pilot::object(std::string_view path) {
   return *found;
 }
 
-void Pilot::runFrame() { engine_->runFrame(frameTime_); }
+void Pilot::runFrame() {
+  engine_->net().allowForServers();
+  engine_->runFrame(frameTime_);
+}
 
 void Pilot::wait(float seconds) {
   for (long frames = std::lround(seconds / frameTime_); frames > 0; --frames) runFrame();

@@ -1,13 +1,16 @@
 #include "platform/app/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "platform/adverts/adverts.h"
 #include "platform/animation/animation.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
+#include "platform/net/net.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/behaviour.h"
@@ -28,6 +31,8 @@ Engine::Engine(Host host)
       audio_(std::make_unique<Audio>(*this)),
       graphics_(std::make_unique<Graphics>(*this)),
       gui_(std::make_unique<Gui>(*this)),
+      net_(std::make_unique<Net>(host_)),
+      adverts_(std::make_unique<Adverts>(*this)),
       scene_(std::make_unique<Scene>(*this)) {}
 
 Engine::~Engine() {
@@ -40,14 +45,17 @@ void Engine::runFrame(float realSeconds) {
   ++clock_.frame;
   clock_.realDeltaTime = std::min(realSeconds, Clock::longestFrame);
   clock_.realTime += clock_.realDeltaTime;
-  clock_.deltaTime = clock_.realDeltaTime * clock_.timeScale;
+  clock_.deltaTime = adverts_->fillsScreen() ? 0 : clock_.realDeltaTime * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
+  net_->update();
+  adverts_->update();
   input_->beginFrame();
   scene_->runStarts();
   runPhysicsSteps();
   scene_->runUpdates();
   scene_->scheduler().resumeWaitingFor(Wait::For::frame);
+  gui_->runImmediateControls();
   animations_->update(clock_.deltaTime);
   graphics_->update(clock_.deltaTime);
   audio_->update(clock_.realDeltaTime);
@@ -71,6 +79,11 @@ void Engine::runPhysicsSteps() {
 
 void Engine::draw() {
   graphics_->draw([this](Painter& painter) { gui_->draw(painter); });
+}
+
+double Engine::wallClock() const {
+  if (host_.wallClock) return host_.wallClock();
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void Engine::goToBackground() {

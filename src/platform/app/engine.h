@@ -14,6 +14,7 @@
 
 namespace vetla {
 
+class Adverts;
 class Animations;
 class Assets;
 class Audio;
@@ -21,6 +22,7 @@ class Graphics;
 class Gui;
 class Input;
 class Navigation;
+class Net;
 class Physics;
 class Scene;
 class Settings;
@@ -40,6 +42,10 @@ struct Host {
   SoundOutput sound = SoundOutput::none;
   std::string configUrl;  ///< Empty: the address in content/.
   std::function<void(const std::string& address)> openLink;
+  std::function<bool()> hasNetwork;   ///< Empty: the machine is asked.
+  std::function<double()> wallClock;  ///< Seconds since 1970 began, in UTC. Empty: the machine's clock.
+  float downloadSeconds = 20;         ///< A download that takes longer has failed.
+  std::string installer;              ///< The package name of the store that installed the game, if one did.
 };
 
 /// One run of the game: the platform's modules, and the order in which a frame calls them.
@@ -60,6 +66,9 @@ class Engine {
   Vec2 screenSize() const { return host_.screenSize; }
   void setScreenSize(Vec2 pixels) { host_.screenSize = pixels; }
 
+  /// Seconds since 1970 began, in UTC.
+  double wallClock() const;
+
   Clock& clock() { return clock_; }
   Random& random() { return random_; }
   Assets& assets() { return *assets_; }
@@ -71,6 +80,8 @@ class Engine {
   Audio& audio() { return *audio_; }
   Graphics& graphics() { return *graphics_; }
   Gui& gui() { return *gui_; }
+  Net& net() { return *net_; }
+  Adverts& adverts() { return *adverts_; }
   Scene& scene() { return *scene_; }
 
   /// The one `T` of this run: where a component keeps what must outlive its scene, in place of a static variable.
@@ -99,6 +110,8 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Graphics> graphics_;
   std::unique_ptr<Gui> gui_;
+  std::unique_ptr<Net> net_;
+  std::unique_ptr<Adverts> adverts_;
   std::unique_ptr<Scene> scene_;
 };
 

@@ -8,20 +8,6 @@
 
 namespace vetla {
 
-namespace {
-
-/// A small key cap on the lower edge of a button.
-void drawKeyCap(Painter& painter, const std::string& key, Rect button, float screenHeight, float opacity) {
-  const TextStyle style{.font = Font::sansBold, .size = 0.021f * screenHeight, .color = {0.1f, 0.08f, 0.07f, opacity}};
-  const float height = 1.5f * style.size;
-  const float width = std::max(height, painter.measureText(key, screenHeight, style).x + style.size * 0.7f);
-  const Rect cap{button.center().x - width / 2, button.y - height / 3, width, height};
-  painter.drawPicture({}, cap, {.color = {0.85f, 0.8f, 0.7f, 0.85f * opacity}, .cornerRadius = height / 4});
-  painter.drawText(key, cap, style);
-}
-
-}  // namespace
-
 Rect ScreenPicture::rect() const {
   if (pixelInset) return *pixelInset;
   const Vec2 screen = engine().screenSize();
@@ -29,6 +15,8 @@ Rect ScreenPicture::rect() const {
   const Vec2 corner = Vec2(object().position()) * screen + offset * screen.y - pixels / 2.0f;
   return {corner.x, corner.y, pixels.x, pixels.y};
 }
+
+bool ScreenPicture::hitTest(Vec2 pixel) const { return rect().contains(pixel) && !engine().gui().covers(object()); }
 
 int ScreenPicture::touchesOn(TouchPhase phase) const {
   return int(std::ranges::count_if(
@@ -45,8 +33,8 @@ void ScreenPicture::draw(Painter& painter) const {
                         {.color = shown, .part = {0, 0, fillAmount, 1}});
   if (!text.empty())
     painter.drawText(text, where, {.font = font, .size = textSize * screenHeight, .color = shown, .shadow = true});
-  if (!key.empty() && engine().gui().showsKeys)
-    drawKeyCap(painter, keyLabel.empty() ? key : keyLabel, where, screenHeight, shown.a);
+  if (!engine().gui().covers(object())) engine().gui().drawKeyCap(painter, key, where, shown.a);
+  engine().gui().drawKeyCap(painter, keyLabel.empty() ? key : keyLabel, where, shown.a);
 }
 
 void ScreenPicture::validate() {

@@ -35,7 +35,8 @@ class ScreenPicture : public Component {
   void setFillAmount(float amount) { fillAmount = glm::clamp(amount, 0.0f, 1.0f); }
   /// In pixels.
   Rect rect() const;
-  bool hitTest(Vec2 pixel) const { return rect().contains(pixel); }
+  /// Never, while it lies under a modal canvas.
+  bool hitTest(Vec2 pixel) const;
   /// How many of this frame's touches are in that phase, on this picture.
   int touchesOn(TouchPhase phase) const;
 

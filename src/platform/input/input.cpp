@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/engine.h"
+#include "platform/gui/gui.h"
 #include "platform/input/touch_controls.h"
 
 namespace vetla {
@@ -31,12 +32,12 @@ void Input::fingerUp(int fingerId) { events_.push_back({.fingerId = fingerId, .p
 
 void Input::cancelTouches() {
   events_.clear();
-  for (const Touch& touch : touches_) events_.push_back({.fingerId = touch.fingerId, .phase = TouchPhase::canceled});
+  for (const Touch& touch : fingers_) events_.push_back({.fingerId = touch.fingerId, .phase = TouchPhase::canceled});
 }
 
 void Input::beginFrame() {
-  std::erase_if(touches_, [](const Touch& touch) { return touch.lifted(); });
-  for (Touch& touch : touches_) {
+  std::erase_if(fingers_, [](const Touch& touch) { return touch.lifted(); });
+  for (Touch& touch : fingers_) {
     touch.phase = TouchPhase::stationary;
     touch.deltaPosition = Vec2(0);
   }
@@ -47,15 +48,19 @@ void Input::beginFrame() {
     if (mustWait || !apply(event)) waiting.push_back(event);
   }
   events_ = std::move(waiting);
+
+  touches_.clear();
+  for (const Touch& touch : fingers_)
+    if (!engine_.gui().takes(touch)) touches_.push_back(touch);
   controls_->update(touches_);
 }
 
 /// False if the finger has begun or ended in this frame already: each of those phases is seen for a whole frame.
 bool Input::apply(const Touch& event) {
-  const auto touch = std::ranges::find(touches_, event.fingerId, &Touch::fingerId);
-  if (touch == touches_.end()) {
+  const auto touch = std::ranges::find(fingers_, event.fingerId, &Touch::fingerId);
+  if (touch == fingers_.end()) {
     if (event.phase == TouchPhase::began)
-      touches_.emplace_back(event).tapCount = event.tapCount > 0 ? event.tapCount : countTap(event.position);
+      fingers_.emplace_back(event).tapCount = event.tapCount > 0 ? event.tapCount : countTap(event.position);
     return true;
   }
   if (touch->phase == TouchPhase::began || touch->lifted()) return false;

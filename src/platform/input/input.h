@@ -17,6 +17,7 @@ class Input {
   explicit Input(Engine& engine);
   ~Input();
 
+  /// All but those that a widget has taken.
   const std::vector<Touch>& touches() const { return touches_; }
   /// "Horizontal" and "Vertical" run from -1 to 1. "Mouse X" and "Mouse Y" are how fast he swipes to look.
   float axis(std::string_view name) const;
@@ -46,6 +47,7 @@ class Input {
   Engine& engine_;
   std::unique_ptr<TouchControls> controls_;
   std::vector<Touch> events_;
+  std::vector<Touch> fingers_;
   std::vector<Touch> touches_;
   Tap lastTap_;
 };

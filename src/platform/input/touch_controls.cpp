@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/engine.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 
 namespace vetla {
@@ -40,11 +41,14 @@ std::optional<Rect> TouchControls::stickRect() const {
   return stick_->ring->rect();
 }
 
-bool TouchControls::looking() const { return swipeAreas_ > 0 && panels_ == 0 && engine_.clock().timeScale > 0; }
+bool TouchControls::looking() const {
+  return swipeAreas_ > 0 && panels_ == 0 && engine_.clock().timeScale > 0 && !engine_.gui().topModal();
+}
 
 void TouchControls::update(const std::vector<Touch>& touches) {
   const Vec2 deflection = stickDeflection(touches);
-  move_ = stick_ ? limitDeflection(keyboardMove != Vec2(0) ? keyboardMove : deflection) : Vec2(0);
+  move_ = stick_ && !engine_.gui().topModal() ? limitDeflection(keyboardMove != Vec2(0) ? keyboardMove : deflection)
+                                              : Vec2(0);
 
   Vec2 swipe = std::exchange(mouseSwipe, Vec2(0));
   for (const Touch& touch : touches)

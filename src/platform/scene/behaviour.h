@@ -13,6 +13,7 @@ namespace vetla {
 class Audio;
 class Collider;
 class Graphics;
+class ImmediateGui;
 class Input;
 class Physics;
 class Settings;
@@ -25,6 +26,8 @@ class Behaviour : public Component {
   virtual void start() {}
   virtual void update() {}
   virtual void fixedUpdate() {}
+  /// Every frame, drawn or not, after `update`.
+  virtual void onGui(ImmediateGui& /*gui*/) {}
   // These reach a disabled component too, as long as its object is active.
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerStay(Collider& /*other*/) {}

@@ -217,11 +217,11 @@ void Scene::runFixedUpdates() { runOnLive(&Behaviour::fixedUpdate); }
 
 void Scene::runUpdates() { runOnLive(&Behaviour::update); }
 
-void Scene::runOnLive(void (Behaviour::*callback)()) {
+void Scene::runOnLive(const std::function<void(Behaviour&)>& call) {
   runStarts();
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour& behaviour = *behaviours_[i];
-    if (behaviour.live_ && behaviour.started_) guard(behaviour, [&] { (behaviour.*callback)(); });
+    if (behaviour.live_ && behaviour.started_) guard(behaviour, [&] { call(behaviour); });
   }
 }
 

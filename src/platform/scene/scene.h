@@ -83,6 +83,8 @@ class Scene {
   void runStarts();
   void runFixedUpdates();
   void runUpdates();
+  /// Guards a call to each live behaviour, having started those that are due.
+  void runOnLive(const std::function<void(Behaviour&)>& call);
   void runRemovals();
   void runRequestedLoad();
   Scheduler& scheduler() const { return *scheduler_; }
@@ -110,7 +112,6 @@ class Scene {
   void retire(Component& component);
   void removeTrees(const std::vector<Object*>& roots);
   void removeScene(bool withPersistent);
-  void runOnLive(void (Behaviour::*callback)());
   void report(const Component& component, const AbsentReference& absent);
 
   Engine& engine_;
