@@ -1,0 +1,46 @@
+#include "support/house_test.h"
+
+#include "enemy/vetla.h"
+#include "flow/day_cycle.h"
+#include "flow/end_of_day.h"
+#include "player/controller.h"
+
+namespace vetla {
+
+void HouseTest::startGame(Game game) {
+  settings().setInt(difficultyKey, int(game.difficulty));
+  settings().setInt(placementKey, game.placementGroup);
+  load("Scene");
+  if (!runUntilDay(1)) throw PilotError("he never gets out of bed");
+  enableEnemies(game.enemies);
+}
+
+bool HouseTest::runUntilDay(int day, Seconds longest) {
+  return runUntil([&] { return days().daysCounter == float(day) && hasTheControls(); }, longest);
+}
+
+bool HouseTest::hasTheControls() {
+  return days().mittPrick->active() && days().joystick->active() && !get<theEndOfDay>("GameController").enDayStart;
+}
+
+void HouseTest::enableEnemies(bool enabled) {
+  firstEnemy().setEnabled(enabled);
+  secondEnemy().setEnabled(enabled);
+}
+
+void HouseTest::putPlayer(Vec3 feet, float yaw) {
+  constexpr float clearance = 0.05f;
+  player().setPosition(feet + worldUp * (standingHeight / 2 + clearance));
+  player().setLocalAngles({0, yaw, 0});
+}
+
+void HouseTest::putEnemy(EnemyAIVetla& enemy, Vec3 feet, float yaw) {
+  enemy.object().setPosition(feet);
+  enemy.object().setLocalAngles({0, yaw, 0});
+}
+
+EnemyAIVetla& HouseTest::firstEnemy() { return get<EnemyAIVetla>("VetlaParent"); }
+EnemyAIVetla& HouseTest::secondEnemy() { return get<EnemyAIVetla>("VetlaParent (1)"); }
+startADay& HouseTest::days() { return get<startADay>("GameController"); }
+
+}  // namespace vetla
