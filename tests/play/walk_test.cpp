@@ -10,7 +10,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/room.h"
-#include "support/game_test.h"
+#include "support/house_test.h"
 
 namespace vetla {
 namespace {
@@ -21,11 +21,10 @@ constexpr std::string_view unlockedRooms[] = {
     "Study",      "CellarStair", "Cellar",   "Sauna",    "CrawlSpace", "Workshop", "Bedroom1"};
 
 /// The house, with nobody about but him.
-class Walking : public GameTest {
+class Walking : public HouseTest {
  protected:
   void SetUp() override {
-    load("Scene");
-    ASSERT_TRUE(runUntil([&] { return pilot().showing("JoystickRing"); }, 60s));
+    startGame({.enemies = false});
     for (const char* enemy : {"VetlaParent", "VetlaParent (1)"}) {
       get<NavAgent>(enemy).setEnabled(false);
       object(enemy).setPosition({0, 500, 0});

@@ -21,7 +21,9 @@ objects:
   - {name: Gravel, tag: grus, at: [40, 6.5, 28], BoxCollider: {size: [40, 1, 40]}}
 include: [house/player.yaml, house/controls.yaml, house/sound.yaml]
 parts:
-  Player: {active: true, playerCaught: {gameController: GameController, playerHukaKnapp: PlayerHukarSigButton}}
+  Player:
+    playerCaught: {gameController: GameController, playerHukaKnapp: PlayerHukarSigButton, player: .,
+                   footstepScriptHolder: Main Camera}
   JoystickParent: {active: true}
   PlayerHukarSigButton: {active: true}
 )");
