@@ -182,7 +182,10 @@ def clay_bank(m, length=10, height=5.3):
         bulge = 0.12 + 0.4 * m.random.random() + 0.35 * (1 - v) ** 4 + 1.3 * v ** 6
         return (0.5 - u) * length, v * height, bulge if 0 < u < 1 else 0
 
-    m.surface("earth", point, (round(length / 1.1), 6), smooth=50)
+    m.surface("earth", point, (round(length / 1.1), 6), smooth=20)
+    for x, y in m.random.uniform((0.6 - length / 2, 0), (length / 2 - 0.6, 0.8 * height), (round(2 * length), 2)):
+        m.sphere("concrete", m.random.uniform(0.15, 0.45, 3), (x, y, 0.36), sides=5, turn=m.random.uniform(0, 90, 3),
+                 tint="#b8a890", smooth=0)
     m.collider((length - 1, height, 0.5), (0, height / 2, 0.25))
 
 

@@ -129,9 +129,9 @@ def wall(m, room, side):
 
 
 def peeling(m, room, face):
-    """Places where paper has come away from the plaster, or plaster from the brick."""
+    """Places where paper has come away from the plaster, or plaster from the mortar."""
     covering, _ = finish(room.get("walls"))
-    under = {"wallpaper": ("plaster", "#a39884"), "plaster": ("brick", "#9a9c98")}.get(covering.partition("_")[0])
+    under = {"wallpaper": ("plaster", "#a39884"), "plaster": ("concrete", "#e8dcc8")}.get(covering.partition("_")[0])
     start, end = face.local(face.span)
     for _ in range(m.random.poisson(room.get("damp", 0.6) * (end - start) / 6) if under else 0):
         size = m.random.uniform((0.25, 0.3), (0.65, 0.6))

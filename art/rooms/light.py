@@ -29,7 +29,7 @@ class Quality:
     samples: int
 
 
-DRAFT, FINAL = Quality(3, 24), Quality(10, 128)
+DRAFT, FINAL = Quality(3, 24), Quality(9, 96)
 
 
 @dataclass
