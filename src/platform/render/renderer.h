@@ -22,7 +22,7 @@ class Renderer : public Component {
   std::vector<Ref<Object>> bones;
   Color color;                ///< Multiplies the materials' own. An alpha below 1 lets what is behind show through.
   Optional<Picture> texture;  ///< Replaces the materials' own.
-  Vec2 textureOffset{0};
+  Vec2 textureOffset{0};      ///< As it grows, the texture slides left and down.
   Optional<Picture> lightMap;
   Vec4 lightMapScaleOffset{1, 1, 0, 0};
   Shader shader = Shader::material;

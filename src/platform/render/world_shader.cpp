@@ -23,7 +23,7 @@ invariant gl_Position;
 void main() {
   gl_Position = toClip * vec4(position, 1.0);
   depth = gl_Position.w;
-  coordinates = vec4(uvs.xy + textureOffset, uvs.zw * lightMapScaleOffset.xy + lightMapScaleOffset.zw);
+  coordinates = vec4(uvs.xy + textureOffset * vec2(1.0, -1.0), uvs.zw * lightMapScaleOffset.xy + lightMapScaleOffset.zw);
   shade = color * tint;
 #ifdef PROBES
   vec3 facing = normalize(mat3(toWorld) * normal);
