@@ -15,6 +15,7 @@ def padlock(m, body, size=1, **look):
         m.tube("steel", [(0.11, -0.24, 0), *[(x, y, 0) for x, y in arc((0, -0.09), 0.11, 0, 180, 4)], (-0.11, -0.24, 0)], 0.028)
         m.box(body, (0.38, 0.34, 0.14), (0, -0.39, 0), bevel=0.04, **look)
         m.collider((0.46, 0.6, 0.16), (0, -0.28, 0))
+        m.collider((0.54, 0.68, 0.24), (0, -0.28, 0), isTrigger=True)
 
 
 def keyhole(m, at, size=1):
@@ -49,6 +50,7 @@ def exit_door(m):
         m.box("iron", (0.16, 0.4, 0.4), (1.72, 1.85, WALL + 0.2))
     with m.part("Bom", (0, 1.85, 0.66), RigidBody=RESTS_UNTIL_FREED):
         m.box("rust", (3.8, 0.2, 0.08), solid=True)
+        m.collider((3.9, 0.3, 0.18), isTrigger=True)
         m.ring("steel", 0.07, 0.022, (0.2, -0.02, 0.11), steps=6, turn=(0, 90, 0))
     with m.part("HangingPadlock", (0.2, 1.81, 0.8), tag="hanglock", RigidBody=RESTS_UNTIL_FREED):
         padlock(m, "copper", 1.15)
@@ -128,9 +130,3 @@ def cable(m):
             m.tube("enamel", curve([(0, 0.46, 0.1), (0.08, 0.28, 0.22), (0.2, 0.16, 0.3)], 2), 0.05, tint=CABLE)
             for spread in (-0.04, 0.04):
                 m.cylinder("copper", (0.2, 0.16, 0.3), (0.28 + spread, 0.08 + spread, 0.35), 0.012, sides=3)
-
-
-@model("locks/cable_run")
-def cable_run(m):
-    """One unit of cable, upward from the origin, to be stretched along a wall."""
-    m.cylinder("enamel", (0, 0, 0.04), (0, 1, 0.04), 0.035, sides=4, tint=CABLE)

@@ -143,20 +143,14 @@ def painting_frame(m):
             portrait_piece(m, number)
 
 
-@model("locks/gun_table")
-def gun_table(m):
-    """A bench with a gun chalked on it. The origin is under its middle."""
-    m.box("old_wood", (4.2, 0.18, 1.9), (0, 1.41, 0), bevel=0.02)
-    for _ in m.mirrored("xz"):
-        m.box("old_wood", (0.22, 1.32, 0.22), (1.8, 0.66, 0.7), tint=0.7)
-    for _ in m.mirrored("z"):
-        m.box("old_wood", (3.4, 0.22, 0.08), (0, 0.45, 0.7), tint=0.7)
-    m.box("linen", (3.1, 0.02, 1.2), (0, 1.51, 0.15), tint="#385040")
+@model("locks/gun_mat")
+def gun_mat(m):
+    """A cloth for the workbench, with a gun chalked on it."""
+    m.box("linen", (3.1, 0.02, 1), (0, 0.01, 0.2), tint="#385040")
     chalk = [(1.22, 0.45), (1.22, 0.05), (0.55, 0.02), (0.3, -0.06), (-1.22, -0.05), (-1.22, 0.16), (-0.5, 0.17), (-0.45, 0.24),
              (0.15, 0.24), (0.22, 0.34), (0.45, 0.34), (0.5, 0.27)]
     for (x, z), (next_x, next_z) in zip(chalk, chalk[1:] + chalk[:1]):
-        m.beam("plain", (x, 1.522, z), (next_x, 1.522, next_z), (0.025, 0.004), skip="-y -x +x -z +z", tint=0.9)
-    m.collider((4.2, 1.52, 1.9), (0, 0.76, 0))
+        m.beam("plain", (x, 0.022, z), (next_x, 0.022, next_z), (0.025, 0.004), skip="-y -x +x -z +z", tint=0.9)
 
 
 @model("locks/plank_bridge")

@@ -46,5 +46,5 @@ def painting():
     """Her portrait, in oils."""
     sitter = ImageOps.fit(Image.open(ASSETS / "pictures/skins/portrait_0.jpg").convert("RGB"), (384, 384))
     grey = ImageOps.autocontrast(sitter.convert("L"))
-    varnished = Image.blend(sitter, ImageOps.colorize(grey, (110, 40, 26), (255, 236, 170), (196, 132, 70)), 0.75)
+    varnished = Image.blend(sitter, ImageOps.colorize(grey, (30, 72, 96), (255, 240, 190), (170, 170, 130)), 0.8)
     return aged(varnished.filter(ImageFilter.MedianFilter(3)), 3)

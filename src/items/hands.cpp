@@ -8,11 +8,15 @@ void enableDisableHand::show(bool shown) {
     if (hand) hand->setActive(shown);
 }
 
-void handObjectMoves::start() { vectOffset = object().position() - goFollow->position(); }
+void handObjectMoves::start() {
+  vectOffset = object().position() - goFollow->position();
+  trailing_ = object().rotation();
+}
 
 void handObjectMoves::update() {
   object().setPosition(goFollow->position() + vectOffset);
-  object().setRotation(glm::slerp(object().rotation(), goFollow->rotation(), glm::min(speed * deltaTime(), 1.0f)));
+  trailing_ = glm::slerp(trailing_, goFollow->rotation(), glm::min(speed * deltaTime(), 1.0f));
+  object().setRotation(trailing_);
 }
 
 REGISTER_COMPONENTS(enableDisableHand, handObjectMoves)

@@ -28,6 +28,9 @@ class handObjectMoves : public Behaviour {
 
   void start() override;
   void update() override;
+
+ private:
+  Quat trailing_ = noRotation;  ///< Kept here, since the object's own rotation turns with its parent.
 };
 
 }  // namespace vetla

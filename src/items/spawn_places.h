@@ -6,6 +6,17 @@
 
 namespace vetla {
 
+/// Lays an item out at a spot in the house when its group is switched on. Its own pose is taken as relative to the
+/// spot, and from then on it moves, shows and hides with it.
+class LiesAt : public Behaviour {
+ public:
+  Ref<Object> spot;
+
+  SCENE_FIELDS(spot)
+
+  void start() override;
+};
+
 /// Switches on one of several copies of an item, so that it lies somewhere else from game to game.
 class SpawnPlaces : public Behaviour {
  public:
