@@ -56,17 +56,25 @@ std::unique_ptr<btTriangleMesh> makeTriangles(const Geometry& geometry) {
   return triangles;
 }
 
+/// Without `depth`, which is slow, shapes that overlap deeply have no gap.
 std::optional<Gap> gapBetween(const btConvexShape& shape, const btTransform& pose, const btConvexShape& other,
-                              const btTransform& otherPose) {
+                              const btTransform& otherPose, btConvexPenetrationDepthSolver* depth = nullptr) {
   btVoronoiSimplexSolver simplex;
-  btGjkEpaPenetrationDepthSolver depth;
   btGjkPairDetector::ClosestPointInput input;
   input.m_transformA = pose;
   input.m_transformB = otherPose;
   btPointCollector closest;
-  btGjkPairDetector(&shape, &other, &simplex, &depth).getClosestPoints(input, closest, nullptr);
+  btGjkPairDetector(&shape, &other, &simplex, depth).getClosestPoints(input, closest, nullptr);
   if (!closest.m_hasResult) return {};
   return Gap{closest.m_distance, fromBullet(closest.m_pointInWorld), fromBullet(closest.m_normalOnBInWorld)};
+}
+
+std::optional<Gap> gapBetween(const btConvexShape& shape, const btTransform& pose, const Piece& piece,
+                              btConvexPenetrationDepthSolver* depth = nullptr) {
+  if (piece.convex) return gapBetween(shape, pose, *piece.convex, piece.pose, depth);
+  btTriangleShape triangle(piece.corners[0], piece.corners[1], piece.corners[2]);
+  triangle.setMargin(0);
+  return gapBetween(shape, pose, triangle, piece.pose, depth);
 }
 
 /// Bullet's rays only come within a hundredth of a convex shape, and floors and walls are boxes.
@@ -104,10 +112,8 @@ struct TriangleCollector : btTriangleCallback {
 }  // namespace
 
 std::optional<Gap> Piece::gapTo(const btConvexShape& shape, const btTransform& shapePose) const {
-  if (convex) return gapBetween(shape, shapePose, *convex, pose);
-  btTriangleShape triangle(corners[0], corners[1], corners[2]);
-  triangle.setMargin(0);
-  return gapBetween(shape, shapePose, triangle, pose);
+  btGjkEpaPenetrationDepthSolver depth;
+  return gapBetween(shape, shapePose, *this, &depth);
 }
 
 Shape::Shape(const Geometry& geometry) {
@@ -150,7 +156,7 @@ bool Shape::touches(const btTransform& pose, const Shape& other, const btTransfo
   if (!convex()) return other.convex() && other.touches(otherPose, *this, pose);
   return std::ranges::any_of(other.piecesWithin(grown(bounds(pose), touchingDistance), otherPose),
                              [&](const Piece& piece) {
-                               const std::optional<Gap> gap = piece.gapTo(*convex(), pose);
+                               const std::optional<Gap> gap = gapBetween(*convex(), pose, piece);
                                return !gap || gap->distance < touchingDistance;
                              });
 }

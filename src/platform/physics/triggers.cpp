@@ -40,8 +40,8 @@ Object* separateBodyOf(const Fixture& fixture) {
   return owner == &fixture.collider.object() ? nullptr : owner;
 }
 
-/// A door at rest in its frame need not be told so fifty times a second.
-bool wantsStays(const Fixture& fixture) { return fixture.stirred || fixture.walks || fixture.body; }
+/// A door at rest in its frame, or a vase on its shelf, need not be told so fifty times a second.
+bool wantsStays(const Fixture& fixture) { return fixture.stirred || fixture.walks || (fixture.body && fixture.body->awake()); }
 
 }  // namespace
 

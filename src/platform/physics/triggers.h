@@ -8,6 +8,7 @@
 namespace vetla {
 
 /// Keeps the list of what is inside which trigger. Only what has moved is tested again.
+/// Stays are sent while one of the two moves, is awake, or is part of a character or an agent.
 class Triggers {
  public:
   Triggers(const FixtureTree& solids, const FixtureTree& volumes) : solids_(solids), volumes_(volumes) {}
