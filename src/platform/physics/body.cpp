@@ -18,7 +18,8 @@ float volumeOf(const Fixture& fixture) {
 
 }  // namespace
 
-Body::Body(RigidBody& rigidBody) : component(rigidBody), bullet(0, nullptr, &shape_) {
+Body::Body(RigidBody& rigidBody) : component(rigidBody) {
+  bullet.setCollisionShape(&shape_);
   bullet.setUserPointer(this);
   bullet.setFriction(friction);
   bullet.setSleepingThresholds(restingSpeed, restingSpin);

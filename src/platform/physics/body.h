@@ -30,21 +30,20 @@ class Body {
   float halfThickness() const { return halfThickness_; }
   Aabb bounds() const;
 
+  RigidBody& component;
+  btRigidBody bullet{0, nullptr, nullptr};
+  std::vector<Fixture*> fixtures;
+  const Object* family = nullptr;  ///< The topmost object with a body, at or above its own.
+  bool simulated = false;  ///< It is in Bullet's world, as all but the kinematic ones are.
+  bool usesGravity = true;
+  bool stale = false;  ///< Its object has moved since the pose was read.
+  bool changed = true;  ///< It must be assembled anew.
+  bool displacedSinceStep = false;  ///< By the game, or by a parent that carries it.
+
  private:
   btCompoundShape shape_{false};
   btVector3 localCenter_{0, 0, 0};
   float halfThickness_ = 0;
-
- public:
-  RigidBody& component;
-  btRigidBody bullet;
-  std::vector<Fixture*> fixtures;
-  const Object* family = nullptr;  ///< The topmost object with a body, at or above its own.
-  bool simulated = false;
-  bool usesGravity = true;
-  bool stale = false;
-  bool changed = true;
-  bool displacedSinceStep = false;
 };
 
 }  // namespace vetla

@@ -6,6 +6,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "support/game_test.h"
+#include "support/shapes.h"
 
 namespace vetla {
 namespace {
@@ -45,6 +46,20 @@ TEST_F(Capsule, KeepsItsPaceUpAndDownARampAndStandsStillOnIt) {
     EXPECT_NEAR(feet().y, speed > 0 ? 5 : 0, 0.15f);
     walk(Vec3(0), 1s, [&] { EXPECT_EQ(player().velocity(), Vec3(0)); });
   }
+}
+
+TEST_F(Capsule, WalksOnAMeshThatRaysAndBodiesMeetToo) {
+  buildWith(R"(
+  - {name: Slope, at: [0, 0, 2], turn: [70, 0, 0], scale: [4, 12, 1]}
+  - {name: Tin, at: [2, 3, 5], RigidBody: {}, BoxCollider: {size: [0.4, 0.2, 0.4]}})");
+  object("Slope").add<MeshCollider>().mesh = square();
+  walk({0, 0, 4}, 2s, [&] { EXPECT_NEAR_POINT(horizontal(player().velocity()), Vec3(0, 0, 4), 0.05f); });
+
+  const float rise = std::tan(glm::radians(20.0f));
+  EXPECT_NEAR(feet().y, 6 * rise, 0.08f);
+  EXPECT_NEAR(object("Tin").position().y, (object("Tin").position().z - 2) * rise + 0.1f, 0.05f);
+  EXPECT_GT(object("Tin").position().z, 3.5f);
+  EXPECT_NEAR(engine().physics().raycast({{-2, 9, 5}, worldDown}, 20)->point.y, 3 * rise, 0.001f);
 }
 
 TEST_F(Capsule, ClimbsOnlyWhatIsLowOrGentle) {
