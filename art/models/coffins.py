@@ -29,6 +29,8 @@ def coffin(m, wood, tint, lining, fittings):
         for x, z in [(-0.35, 0.585), (1.05, 0.395)]:
             with m.at((x, RIM - 0.33, z), (0, 7.7, 0)):
                 m.tube(fittings, [(-0.2, 0, 0), (-0.18, -0.16, 0.05), (0.18, -0.16, 0.05), (0.2, 0, 0)], 0.025, sides=4)
+    for x, side in [(-1.3, -0.52), (0.9, -0.42)]:
+        m.tube(fittings, [(x, RIM - 0.3, side), (x, RIM - 0.03, BACK), (x, RIM + 0.02, BACK)], 0.035, sides=4)
     m.collider((3.6, RIM, 1.44), (0, RIM / 2, 0))
 
     with m.part("Hinge", (0, RIM, BACK)), m.part("Lid"), m.at((0, 0, -BACK)):
@@ -36,6 +38,8 @@ def coffin(m, wood, tint, lining, fittings):
         m.add(wood, [ring(0.34, 0.22)[::-1]], grain="x", tint=tint)
         boards(m, wood, [ring(0.28, 0.26), ring(0, 0.12)], tint=0.4)
         m.add(wood, [ring(0.28, 0.26)], grain="x", tint=0.4)
+        for x, side in [(-1.3, -0.5), (0.9, -0.4)]:
+            m.beam(fittings, (x, 0.02, BACK), (x, 0.06, side), (0.1, 0.04))
         m.box(fittings, (1.3, 0.03, 0.11), (-0.35, 0.355, 0), skip="-y")
         m.box(fittings, (0.11, 0.035, 0.6), (-0.65, 0.355, 0), skip="-y")
 
