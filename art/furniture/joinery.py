@@ -65,11 +65,11 @@ def board(m, material, low, high, **options):
     m.span(material, low, high, solid=True, **options)
 
 
-def carcass(m, material, width, low, high, depth, *, wall=0.08, lining="pine"):
-    """A case that is open at the front and hollow, with a collider on each side."""
+def carcass(m, material, width, low, high, depth, *, wall=0.08, lining="pine", clad=False):
+    """A case that is open at the front and hollow, with a collider on each side. If `clad`, others cover its sides."""
     x = width / 2
     for _ in m.mirrored("x"):
-        board(m, material, (x - wall, low, 0), (x, high, depth), skip="-y +y -z")
+        board(m, material, (x - wall, low, 0), (x, high, depth), skip="-y +y -z" + " +x" * clad)
     board(m, material, (wall - x, low, 0), (x - wall, low + wall, depth), skip="-x +x -z")
     board(m, material, (wall - x, high - wall, 0), (x - wall, high, depth), skip="-x +x -z")
     board(m, lining, (wall - x, low + wall, 0), (x - wall, high - wall, 0.16), skip="-x +x -y +y -z", tint=0.7)

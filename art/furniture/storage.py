@@ -20,7 +20,7 @@ GLASS_DOOR = (1.22, 2.5)
 def wardrobe(m, name, wood="walnut"):
     """Deep enough to stand in. Marks its `Door` and the floor `Inside`."""
     width, height, depth, sill = 3.2, 4.15, 2.2, 0.08
-    carcass(m, wood, width, 0, height, depth)
+    carcass(m, wood, width, 0, height, depth, clad=True)
     post = (width - WARDROBE_DOOR[0]) / 2
     for _ in m.mirrored("x"):
         board(m, wood, (width / 2 - post, 0, depth), (width / 2, height, depth + 0.1), skip="-y +y +z")
