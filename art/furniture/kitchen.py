@@ -124,7 +124,7 @@ def wood_stove(m, ceiling=5.8):
 @piece
 def plate_rail(m, width=2.8):
     """A ledge too narrow to be safe, with its top at the origin."""
-    m.span("paint_blue", (-width / 2, -0.07, 0), (width / 2, 0, 0.24), skip="-z")
+    board(m, "paint_blue", (-width / 2, -0.07, 0), (width / 2, 0, 0.24), skip="-z")
     m.span("paint_blue", (-width / 2, -0.25, 0), (width / 2, 0.9, 0.05), skip="-z", tint=0.8)
 
 

@@ -28,7 +28,9 @@ def drops(m, size, at, lands_flat=False):
 @model("props/small_table")
 def small_table(m):
     tables.round_table(m, radius=0.6, height=1.6, solid=False)
-    topples(m, 0.8, 1.6)
+    m.collider((0.4, 1.4, 0.4), (0, 0.7, 0))
+    with m.at((0, 1.4, 0)):
+        topples(m, 1.05, 0.2)
 
 
 @model("props/table_lamp")
@@ -108,11 +110,10 @@ def plank(m):
 
 @model("props/carton")
 def carton(m):
-    """Its origin is at the edge of what it stands on, which it overhangs."""
-    size, middle = (1.1, 0.8, 1), (0, 0.4, 0.1)
+    size, middle = np.array((1, 1.9, 0.65)), (0, 0.95, 0)
     m.box("plaster", size, middle, bevel=0.02, tint="#b8925e")
-    m.box("paper", (0.2, 0.81, 1.01), middle, skip="-x +x", tint=0.7)
-    drops(m, size, middle)
+    m.box("paper", (0.2, *size[1:] + 0.01), middle, skip="-x +x", tint=0.7)
+    topples(m, *size)
 
 
 @model("props/picture_storm", of="storm", size=(1.6, 1.2), wood="brass")

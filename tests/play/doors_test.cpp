@@ -1,0 +1,199 @@
+#include "house/doors/door_kinds.h"
+#include "house/doors/door_ray.h"
+#include "items/hand_slot.h"
+#include "pilot/walker.h"
+#include "platform/navigation/agent.h"
+#include "platform/physics/character_controller.h"
+#include "support/quiet_house.h"
+
+namespace vetla {
+namespace {
+
+struct Family {
+  const DoorKind& kind;
+  std::vector<std::string> doors;
+};
+
+const Family roomDoors[] = {
+    {doors::inner,
+     {"DiningDoor", "KitchenDoor", "CellarDoor", "StudyDoor", "BackDoor", "Bedroom1Door", "Bedroom2Door",
+      "Bedroom3Door", "NurseryDoor", "SaunaDoor"}},
+    {doors::small,
+     {"GarageKitchenDoor", "GarageStudyDoor", "Bedroom3StairDoor", "NurseryStairDoor", "WorkshopDoor", "OuthouseDoor"}},
+};
+
+const Family furniture[] = {
+    {doors::wardrobe, {"BackHallWardrobeDoor", "Bedroom2WardrobeDoor", "Bedroom3WardrobeDoor"}},
+    {doors::kitchen1, {"SinkLeft", "SinkRight", "CupboardLeft", "CupboardRight"}},
+    {doors::kitchen2, {"WallCupboardLeft", "WallCupboardRight"}},
+    {doors::fridge, {"FridgeDoor"}},
+    {doors::hallLeft, {"HallCabinetLeft"}},
+    {doors::hallRight, {"HallCabinetRight"}},
+    {doors::roomLeft, {"ParlourCabinetLeft"}},
+    {doors::roomRight, {"ParlourCabinetRight"}},
+    {doors::drawer1,
+     {"Bedroom1ChestDrawer2/ByroLoda", "Bedroom1ChestDrawer1/ByroLoda", "NurseryChestDrawer2/ByroLoda",
+      "NurseryChestDrawer1/ByroLoda"}},
+    {doors::drawer2,
+     {"Bedroom1NightstandDrawer1/Loda", "Bedroom3NightstandDrawer1/Loda", "SideboardDrawer1/Loda",
+      "SideboardDrawer2/Loda", "CounterDrawer1/Loda", "CounterDrawer2/Loda", "DeskDrawer1/Loda", "DeskDrawer2/Loda"}},
+};
+
+struct HouseDoors : QuietHouse {
+  static Vec3 middleOf(const Object& thing) { return thing.get<Collider>().worldCenter(); }
+
+  /// A negative distance is behind it.
+  void standBefore(const Object& thing, float distance) {
+    standUnder(middleOf(thing) + glm::normalize(horizontal(thing.forward())) * distance);
+  }
+
+  void work(const Object& thing) {
+    pressOn(thing);
+    run(1.2s);
+  }
+
+  Vec3 feet() { return get<CharacterController>("Player").feet(); }
+};
+
+TEST_F(HouseDoors, EveryRoomDoorStopsHimUntilHeOpensItAndCanBeShutBehindHim) {
+  for (const auto& [kind, names] : roomDoors)
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      Object& door = object(name);
+      const Vec3 doorway = middleOf(door), through = door.forward();
+      standBefore(door, -2);
+      pilot().face(doorway);
+      pilot().stick({0, 1}, 0.8f);
+      EXPECT_LT(glm::dot(feet() - doorway, through), 0);
+
+      work(door);
+      EXPECT_EQ(door.tag(), kind.openTag);
+      EXPECT_TRUE(door.get<NavObstacle>().carving);
+      pilot().stick({0, 1}, 0.7f);
+      EXPECT_GT(glm::dot(feet() - doorway, through), 1.5f);
+
+      work(door);
+      EXPECT_EQ(door.tag(), kind.closedTag);
+      EXPECT_FALSE(door.get<NavObstacle>().carving);
+      EXPECT_NEAR_POINT(middleOf(door), doorway, 0.001f);
+    }
+}
+
+TEST_F(HouseDoors, EveryCupboardAndDrawerOpensOutwardsAndIsShutAgainByHimOrByTheNight) {
+  for (const auto& [kind, names] : furniture)
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      Object& door = object(name);
+      const Vec3 closed = middleOf(door), outwards = door.forward();
+      standBefore(door, 2.4f);
+      work(door);
+      EXPECT_EQ(door.tag(), kind.openTag);
+      EXPECT_GT(glm::dot(middleOf(door) - closed, outwards), 0.5f);
+      work(door);
+      EXPECT_EQ(door.tag(), kind.closedTag);
+
+      work(door);
+      call("GameController.resetDays");
+      run(1.2s);
+      EXPECT_EQ(door.tag(), kind.closedTag);
+      EXPECT_NEAR_POINT(middleOf(door), closed, 0.001f);
+    }
+}
+
+TEST_F(HouseDoors, HeCanShutHimselfIntoEachWardrobeAndGetOutAgain) {
+  for (const std::string room : {"BackHall", "Bedroom2", "Bedroom3"}) {
+    SCOPED_TRACE(room);
+    Object& door = object(room + "WardrobeDoor");
+    const Vec3 doorway = middleOf(door), outwards = door.forward();
+    standBefore(door, 2.4f);
+    work(door);
+    pilot().stick({0, 1}, 1.2f);
+    work(door);
+    EXPECT_EQ(door.tag(), doors::wardrobe.closedTag);
+    EXPECT_LT(glm::dot(feet() - doorway, outwards), -0.5f);
+
+    pilot().face(doorway + outwards);
+    pilot().tap("OpenDoorButton");
+    run(0.6s);
+    pilot().stick({0, 1}, 0.7f);
+    EXPECT_GT(glm::dot(feet() - doorway, outwards), 0.5f);
+  }
+}
+
+TEST_F(HouseDoors, ALockedDoorOnlyRattles) {
+  Object& door = object("BedroomsDoor");
+  standBefore(door, -2.5f);
+  work(door);
+  EXPECT_EQ(door.tag(), doors::lockedTag);
+  EXPECT_EQ(timesPlayed("doors/inner_locked"), 1);
+}
+
+TEST_F(HouseDoors, TheAtticDoorSwingsShutBehindHimButNeverLocksHimIn) {
+  Object& door = object("AtticDoor");
+  for (int time = 0; time < 2; ++time) {
+    standBefore(door, 3.5f);
+    pressOn(door);
+    EXPECT_TRUE(runUntil([&] { return door.hasTag(doors::attic.openTag); }, 2s));
+    EXPECT_TRUE(runUntil([&] { return door.hasTag(doors::lockedTag); }, 5s));
+  }
+}
+
+TEST_F(HouseDoors, TheButtonInTheBedroomLetsHimIntoTheSecretRoom) {
+  EXPECT_FALSE(pilot().walker().canReach(object("SecretRoom")));
+  standBefore(object("SecretDoorButton"), 2);
+  work(object("SecretDoorButton"));
+  standBefore(object("SecretDoor"), 3);
+  pilot().face(object("SecretDoor"));
+  pilot().stick({0, 1}, 4);
+  EXPECT_EQ(timesPlayed("doors/secret_open"), 1);
+  EXPECT_LT(feet().z, object("SecretDoorway").position().z - 1);
+}
+
+TEST_F(HouseDoors, TheGarageDoorRisesWhenHeDrawsItsBolt) {
+  standBefore(object("GarageBolt"), 2.5f);
+  work(object("GarageBolt"));
+  run(1.5s);
+  pilot().stick({0, 1}, 2);
+  EXPECT_LT(feet().z, object("GarageDoorway").position().z - 3);
+}
+
+TEST_F(HouseDoors, TheMicrowaveSpitsSparks) {
+  standBefore(object("MicrowaveDoor"), 2);
+  work(object("MicrowaveDoor"));
+  EXPECT_TRUE(object("MicroSparks").active());
+}
+
+TEST_F(HouseDoors, TheCarsLidsOpenButTheBootNeedsItsKey) {
+  Object& boot = object("Baklucka");
+  standBefore(boot, 2.4f);
+  work(boot);
+  EXPECT_EQ(boot.tag(), "bakluckaLocked");
+  EXPECT_TRUE(pilot().showing("NeedCarkeyText"));
+
+  get<openDoors>("Player").objectsHolder->havecarKey = true;
+  for (const auto& [name, kind] : {std::pair("Baklucka", doors::boot), std::pair("Motorhuv", doors::bonnet)}) {
+    SCOPED_TRACE(name);
+    Object& lid = object(name);
+    standBefore(lid, 2.4f);
+    work(lid);
+    EXPECT_EQ(lid.tag(), kind.openTag);
+    work(lid);
+    EXPECT_EQ(lid.tag(), kind.closedTag);
+  }
+}
+
+TEST_F(HouseDoors, TheCarsDoorComesOffAndLeavesTheGloveBoxInReach) {
+  Object& door = object("BrokenCarDoor");
+  standUnder(middleOf(door) + Vec3(1.2f, 0, -1.2f));
+  work(door);
+  run(2s);
+  EXPECT_LT(middleOf(door).y, 0.7f);
+
+  Object& lid = object("Handskfack");
+  const Vec3 closed = middleOf(lid);
+  work(lid);
+  EXPECT_LT(middleOf(lid).y, closed.y - 0.1f);
+}
+
+}  // namespace
+}  // namespace vetla
