@@ -124,7 +124,8 @@ def wood_stove(m, ceiling=5.8):
 @piece
 def plate_rail(m, width=2.8):
     """A ledge too narrow to be safe, with its top at the origin."""
-    board(m, "paint_blue", (-width / 2, -0.07, 0), (width / 2, 0, 0.24), skip="-z")
+    m.span("paint_blue", (-width / 2, -0.07, 0), (width / 2, 0, 0.24), skip="-z")
+    m.collider((width, 0.5, 0.3), (0, -0.3, -0.02), (-32, 0, 0))  # a chute, so that what slips never lodges
     m.span("paint_blue", (-width / 2, -0.25, 0), (width / 2, 0.9, 0.05), skip="-z", tint=0.8)
 
 

@@ -6,15 +6,18 @@ from furniture import clutter, decor, lamps, seats, stores, tables
 from furniture.joinery import moulding, spindle
 from kit import curve, model
 
+FOOT = (0.26, 0.15, 0.26)
 BRUSH_REACH = np.array((0, 0.6, 0.3))  # how far below and before a thing on a wall he is felt
 
 
 def topples(m, width, height, depth=None):
-    """A collider narrow enough to tip over, with the trigger round its top."""
-    depth = depth or width
-    m.collider((width, height, depth), (0, height / 2, 0))
-    with m.part("Impact", (0, height - 0.1, 0)):
-        m.collider((width + 0.1, 0.3, depth + 0.1), isTrigger=True)
+    """Colliders that are widest at the top, where he meets them, and stand on a small foot: a push tips them away."""
+    depth, waist = depth or width, min(0.75 * height, 1.9)
+    m.collider((width, height - waist, depth), (0, (height + waist) / 2, 0))
+    m.collider((width * 0.8, waist - FOOT[1], depth * 0.8), (0, (waist + FOOT[1]) / 2, 0))
+    m.collider(np.minimum(FOOT, (width, height, depth)), (0, FOOT[1] / 2, 0))
+    with m.part("Impact", (0, height / 2 + 0.4, 0)):
+        m.collider((width + 0.14, height - 0.7, depth + 0.14), isTrigger=True)
 
 
 def drops(m, size, at, lands_flat=False):
@@ -28,9 +31,7 @@ def drops(m, size, at, lands_flat=False):
 @model("props/small_table")
 def small_table(m):
     tables.round_table(m, radius=0.6, height=1.6, solid=False)
-    m.collider((0.4, 1.4, 0.4), (0, 0.7, 0))
-    with m.at((0, 1.4, 0)):
-        topples(m, 1.05, 0.2)
+    topples(m, 1, 1.6)
 
 
 @model("props/table_lamp")

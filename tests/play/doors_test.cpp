@@ -4,7 +4,7 @@
 #include "pilot/walker.h"
 #include "platform/navigation/agent.h"
 #include "platform/physics/character_controller.h"
-#include "support/quiet_house.h"
+#include "support/house_test.h"
 
 namespace vetla {
 namespace {
@@ -39,12 +39,19 @@ const Family furniture[] = {
       "SideboardDrawer2/Loda", "CounterDrawer1/Loda", "CounterDrawer2/Loda", "DeskDrawer1/Loda", "DeskDrawer2/Loda"}},
 };
 
-struct HouseDoors : QuietHouse {
+struct HouseDoors : HouseTest {
+  void SetUp() override { startGame({.enemies = false}); }
+
   static Vec3 middleOf(const Object& thing) { return thing.get<Collider>().worldCenter(); }
 
   /// A negative distance is behind it.
   void standBefore(const Object& thing, float distance) {
-    standUnder(middleOf(thing) + glm::normalize(horizontal(thing.forward())) * distance);
+    putPlayerUnder(middleOf(thing) + glm::normalize(horizontal(thing.forward())) * distance);
+  }
+
+  void pressOn(const Object& thing) {
+    pilot().face(thing);
+    pilot().tap("OpenDoorButton");
   }
 
   void work(const Object& thing) {
@@ -184,7 +191,7 @@ TEST_F(HouseDoors, TheCarsLidsOpenButTheBootNeedsItsKey) {
 
 TEST_F(HouseDoors, TheCarsDoorComesOffAndLeavesTheGloveBoxInReach) {
   Object& door = object("BrokenCarDoor");
-  standUnder(middleOf(door) + Vec3(1.2f, 0, -1.2f));
+  putPlayerUnder(middleOf(door) + Vec3(1.2f, 0, -1.2f));
   work(door);
   run(2s);
   EXPECT_LT(middleOf(door).y, 0.7f);

@@ -1,23 +1,24 @@
 #include "enemy/vetla.h"
 #include "house/props/furniture_reset.h"
-#include "pilot/walker.h"
 #include "platform/physics/collider.h"
-#include "support/quiet_house.h"
+#include "support/house_test.h"
 
 namespace vetla {
 namespace {
 
-struct HouseProps : QuietHouse {
-  /// Walks into it from the side that it faces.
+struct HouseProps : HouseTest {
+  void SetUp() override { startGame({.enemies = false}); }
+
+  /// Walks into it from the side that it faces, and leaves.
   void blunderInto(const Object& prop) {
     const Vec3 middle = prop.get<Collider>().worldCenter();
-    standUnder(middle + glm::normalize(horizontal(prop.forward())) * 1.8f);
+    putPlayerUnder(middle + glm::normalize(horizontal(prop.forward())) * 1.8f);
     pilot().face(middle);
-    pilot().stick({0, 1}, 0.5f);
-    pilot().stick({0, -1}, 0.5f);
+    pilot().stick({0, 1}, 0.7f);
+    putPlayerUnder(object("PlayerStartPos").position());
   }
 
-  bool& sheHeard() { return get<EnemyAIVetla>("VetlaParent").vetlaHearObject; }
+  bool& sheHeard() { return firstEnemy().vetlaHearObject; }
 };
 
 TEST_F(HouseProps, NothingFallsByItself) {
@@ -28,28 +29,29 @@ TEST_F(HouseProps, NothingFallsByItself) {
 }
 
 TEST_F(HouseProps, EachFallsWhenHeWalksIntoItAndIsPutBack) {
-  for (const Object* home : object("Props").children()) {
-    SCOPED_TRACE(home->name());
-    if (home->children().empty()) continue;  // It fell with its neighbour, and they came back together.
-    const Ref<Object> prop = home->child(0);
-    const std::string name = prop->name();
+  std::vector<std::pair<std::string, Vec3>> homes;
+  for (const Object* home : object("Props").children()) homes.emplace_back(home->child(0).name(), home->position());
+  ASSERT_EQ(homes.size(), 26u);
+
+  for (const auto& [name, home] : homes) {
+    SCOPED_TRACE(name);
+    const Ref<Object> prop = scene().find(name);
+    ASSERT_TRUE(prop);
     sheHeard() = false;
-    pilot().walker().setCrouching(name == "GallerDoor");
     blunderInto(*prop);
-    if (!runUntil([&] { return prop->name().ends_with(fallenSuffix); }, 10s)) {
+    if (!runUntil([&] { return prop->name().ends_with(fallenSuffix); }, 15s)) {
       ADD_FAILURE() << "it has not fallen, and is at " << describe(prop->position());
       continue;
     }
     EXPECT_TRUE(sheHeard());
 
-    standUnder(object("PlayerStartPos").position());
-    run(3s);
+    run(6s);  // The lamp's table may take longer than the lamp.
     call("GameController.cleanUp");
     run(2s);
     EXPECT_FALSE(prop);
     const Ref<Object> fresh = scene().find(name);
     ASSERT_TRUE(fresh);
-    EXPECT_NEAR_POINT(fresh->position(), home->position(), 0.05f);
+    EXPECT_NEAR_POINT(fresh->position(), home, 0.05f);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "enemy/vetla.h"
 #include "flow/day_cycle.h"
 #include "flow/end_of_day.h"
+#include "platform/physics/physics.h"
 #include "player/controller.h"
 
 namespace vetla {
@@ -32,6 +33,14 @@ void HouseTest::putPlayer(Vec3 feet, float yaw) {
   constexpr float clearance = 0.05f;
   player().setPosition(feet + worldUp * (standingHeight / 2 + clearance));
   player().setLocalAngles({0, yaw, 0});
+}
+
+void HouseTest::putPlayerUnder(Vec3 point) {
+  constexpr float storey = 7;
+  const std::optional<RayHit> floor = engine().physics().raycastScenery({point, worldDown}, storey);
+  if (!floor) throw PilotError("there is no floor under " + describe(point));
+  putPlayer(floor->point);
+  run(0.1s);
 }
 
 void HouseTest::putEnemy(EnemyAIVetla& enemy, Vec3 feet, float yaw) {

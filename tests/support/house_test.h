@@ -27,6 +27,8 @@ class HouseTest : public GameTest {
   /// Stands him, or her, on that point of a floor.
   void putPlayer(Vec3 feet, float yaw = 0);
   void putEnemy(EnemyAIVetla& enemy, Vec3 feet, float yaw = 0);
+  /// Stands him on whatever floor lies under the point.
+  void putPlayerUnder(Vec3 point);
 
   Object& player() { return object("Player"); }
   EnemyAIVetla& firstEnemy();
