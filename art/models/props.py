@@ -99,7 +99,6 @@ def grating(m):
     for y in (0.12, 1, 1.88):
         m.box("rust", (2, 0.12, 0.1), (0, y, 0), tint=0.8)
     topples(m, 2, 2, 0.1)
-    m.collider((2, 2, 0.5), (0, 1, 0), isTrigger=True)
 
 
 @model("props/plank")

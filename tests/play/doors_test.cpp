@@ -100,6 +100,7 @@ TEST_F(HouseDoors, EveryCupboardAndDrawerOpensOutwardsAndIsShutAgainByHimOrByThe
       EXPECT_EQ(door.tag(), kind.closedTag);
 
       work(door);
+      pilot().face(feet() + outwards);  // A press stands until he looks at the floor or a wall.
       call("GameController.resetDays");
       run(1.2s);
       EXPECT_EQ(door.tag(), kind.closedTag);

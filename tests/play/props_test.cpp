@@ -1,5 +1,6 @@
 #include "enemy/vetla.h"
 #include "house/props/furniture_reset.h"
+#include "pilot/walker.h"
 #include "platform/physics/collider.h"
 #include "support/house_test.h"
 
@@ -38,6 +39,7 @@ TEST_F(HouseProps, EachFallsWhenHeWalksIntoItAndIsPutBack) {
     const Ref<Object> prop = scene().find(name);
     ASSERT_TRUE(prop);
     sheHeard() = false;
+    pilot().walker().setCrouching(name == "GallerDoor");
     blunderInto(*prop);
     if (!runUntil([&] { return prop->name().ends_with(fallenSuffix); }, 15s)) {
       ADD_FAILURE() << "it has not fallen, and is at " << describe(prop->position());
