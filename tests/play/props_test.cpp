@@ -11,11 +11,12 @@ struct HouseProps : HouseTest {
   void SetUp() override { startGame({.enemies = false}); }
 
   /// Walks into it from the side that it faces, and leaves.
-  void blunderInto(const Object& prop) {
+  void blunderInto(const Object& prop, bool crouching = false) {
     const Vec3 middle = prop.get<Collider>().worldCenter();
     putPlayerUnder(middle + glm::normalize(horizontal(prop.forward())) * 1.8f);
+    pilot().walker().setCrouching(crouching);
     pilot().face(middle);
-    pilot().stick({0, 1}, 0.7f);
+    pilot().stick({0, 1}, crouching ? 2 : 0.7f);
     putPlayerUnder(object("PlayerStartPos").position());
   }
 
@@ -39,8 +40,7 @@ TEST_F(HouseProps, EachFallsWhenHeWalksIntoItAndIsPutBack) {
     const Ref<Object> prop = scene().find(name);
     ASSERT_TRUE(prop);
     sheHeard() = false;
-    pilot().walker().setCrouching(name == "GallerDoor");
-    blunderInto(*prop);
+    blunderInto(*prop, name == "GallerDoor");
     if (!runUntil([&] { return prop->name().ends_with(fallenSuffix); }, 15s)) {
       ADD_FAILURE() << "it has not fallen, and is at " << describe(prop->position());
       continue;
