@@ -29,11 +29,11 @@ def build(m, room):
 
 
 def ground(m, room, buildings):
-    x, z = room.x, room.z
-    m.add(room.get("flooring"), [level(*cell, room.floor) for cell in cells(x, z, [(b.x, b.z) for b in buildings])])
+    plots = cells(room.x, room.z, [(building.x, building.z) for building in buildings])
+    m.add(room.get("flooring"), [level(x, z, room.floor) for x, z in plots])
     with m.part("grus", tag="grus"):
-        for along, across in cells(x, z, [(b.x, b.z) for b in buildings]):
-            m.collider((np.ptp(along), 0.6, np.ptp(across)), (sum(along) / 2, room.floor - 0.3, sum(across) / 2))
+        for x, z in plots:
+            m.collider((np.ptp(x), 0.6, np.ptp(z)), (sum(x) / 2, room.floor - 0.3, sum(z) / 2))
 
 
 class Building:

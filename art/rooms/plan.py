@@ -161,8 +161,11 @@ class Room:
         return ways
 
     def fingerprint(self):
-        """Changes when this room's description does, or a gap that another room cuts in it."""
+        """Changes when this room's description does, or a gap or window that another room puts in it."""
         gaps = sorted([far.name, gap.portal(), gap.shut] for gap, far in self.ways_out())
+        if self.outdoors:
+            gaps += [[window.portal(), window.style.get("lit"), window.style.get("boarded")]
+                     for room in rooms().values() for window in room.windows]
         return hashlib.sha1(json.dumps([self.section, gaps], sort_keys=True).encode()).hexdigest()
 
 

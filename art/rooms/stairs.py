@@ -56,6 +56,7 @@ def flanks(m, material, tint, wood, half, run, rise, turned):
         m.add(material, [[(half, 0, 0), (half, rise, run), (half, 0, run)]], tint=tint)
         m.span(wood, (half, 0, 0.6), (half + 0.07, 0.45, run), skip="-x -y")
         joinery.newel(m, wood, (x, 0, 0))
+        m.box(wood, (0.24, joinery.RAIL_HEIGHT + 0.2, 0.24), (x, rise + joinery.RAIL_HEIGHT / 2, run), skip="-y")
         joinery.banister(m, wood, (x, 0, 0), (x, rise, run), turned)
         m.collider((0.3, 2.2, 1.2), (x, 1.1, 0.45))
         m.collider((0.2, 2.8, np.hypot(run, rise) - 1.8), (x, rise / 2, run / 2), (-slope, 0, 0))
