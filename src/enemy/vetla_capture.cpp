@@ -16,6 +16,8 @@ namespace vetla {
 namespace {
 constexpr float inspectSeconds = 3;
 constexpr float swingSeconds = 0.6f, bleedAfterSeconds = 0.3f;
+constexpr float strikingDistance = 2.1f, lungeSeconds = 0.3f;
+constexpr float peeringDistance = 1.6f, kneelSeconds = 0.7f;
 constexpr Vec3 coffinLidThrownOpen{-153.846f, 0, 0}, backyardLidThrownOpen{165.669f, 0, 0};
 }  // namespace
 
@@ -78,6 +80,7 @@ void EnemyAIVetla::facePlayerBed() {
 void EnemyAIVetla::lookUnderBed() {
   animationHolder->crossFade("lookBed");
   vetlaLookUnderBed = true;
+  if (const auto bedside = approachPoint()) startRoutine(closeIn(bedside, peeringDistance, kneelSeconds));
 
   if (hidingUnderBed1) startle(*bedCam1, *soundHolder1);
   if (hidingUnderBed2) startle(*bedCam2, *soundHolder2);
@@ -135,16 +138,27 @@ Routine EnemyAIVetla::strike() {
   animationHolder->crossFade("Hit");
   playerModel->get<VetlaModelScript>().playAnimation("Hit");
   handOverCapture();
+  startRoutine(closeIn(player, strikingDistance, lungeSeconds));
   co_await seconds(swingSeconds);
   playerSounds->playerGetHit();
   co_await seconds(bleedAfterSeconds);
   gameController->get<playerInTheBeartrap>().playerHit();
 }
 
+Routine EnemyAIVetla::closeIn(Ref<Object> prey, float gap, float duration) {
+  for (float left = duration; left > 0; left -= deltaTime()) {
+    const Vec3 way = horizontal(prey->position() - object().position());
+    const float share = std::min(deltaTime() / left, 1.0f);
+    object().setPosition(object().position() + (way - normalizedOrZero(way) * gap) * share);
+    turnTo(prey->position());
+    co_await nextFrame();
+  }
+}
+
 void EnemyAIVetla::handOverCapture() {
   playerHukaKnapp->standUp();
   playerHukaKnappParent->setActive(false);
-  player->get<playerCaught>().fallTo(*vetlaEye);
+  player->get<playerCaught>().fallTo(*vetlaFace);
 }
 
 }  // namespace vetla

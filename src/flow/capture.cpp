@@ -31,11 +31,12 @@ void playerCaught::update() {
 }
 
 void playerCaught::fallTo(Object& enemyEye) {
+  auto& ending = gameController->get<theEndOfDay>();
+  if (vetlaTakePlayer || ending.enDayStart) return;  // The other one got there first.
   vetlaEye = enemyEye;
   startFOV = vetlaTakePlayer = true;
   // In a coffin or the car he is switched off, and no update will see the request.
-  auto& ending = gameController->get<theEndOfDay>();
-  if (!object().active() && !ending.enDayStart) ending.startRoutine(faceVetla());
+  if (!object().active()) ending.startRoutine(faceVetla());
 }
 
 void playerCaught::zoomOnHerFace() {

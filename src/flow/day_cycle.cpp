@@ -140,10 +140,7 @@ Routine startADay::putTeddyBack() {
 void startADay::changeTheHouse(int day) {
   if (day == 2) doorRoom1->setTag("innerdoorClosed");
   if (day == 3) doorRoom2->setTag("innerdoorLocked");
-  if (day == 4 || day == extraDay) {
-    bloodscreen->setActive(true);
-    bloodOnBed->setActive(true);
-  }
+  for (const auto& blood : {bloodscreen, bloodOnBed}) blood->setActive(day == 4 || day == extraDay);
 }
 
 Routine startADay::wakeUp(int day) {
