@@ -58,3 +58,16 @@ def trap():
 @picture("overlays/blood_wounded")
 def wounded():
     return overlay(3, count=5, nearest=1.0, haze=0.5)
+
+
+@picture("stains/blood")
+def stain():
+    """A pool with its spray, to lie on floors and cloth."""
+    random = np.random.default_rng(4)
+    depth = sum(drop(x, y, size) for x, y, size in random.uniform((-0.4, -0.3, 0.2), (0.4, 0.3, 0.32), (6, 3)))
+    for x, y in np.clip(random.normal(0, 0.42, (70, 2)), -0.9, 0.9):
+        depth += drop(x, y, random.uniform(0.012, 0.05))
+    depth *= 1 + 0.2 * clouds(random, 14, 4)
+    red = 0.5 - 0.2 * np.clip(depth, 0, 1.2)
+    channels = np.dstack([red, red * 0.08, red * 0.08, np.clip((depth - 0.3) * 5, 0, 1)])
+    return Image.fromarray((np.clip(channels, 0, 1) * 255).round().astype(np.uint8)).resize((256, 256), Image.LANCZOS)

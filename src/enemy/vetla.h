@@ -253,8 +253,8 @@ class EnemyAIVetla : public Behaviour {
   void bringHimWithinReach();
   void dragOut(const Object& place, Object& hidingView);
   Routine strike();
-  /// She catches him from further off than her arm is long, so she lunges the rest of the way.
-  Routine closeIn(Ref<Object> prey, float gap, float duration);
+  /// She catches him from further off than her arm is long, so she lunges to within `gap` of him, on that side.
+  Routine closeIn(Vec3 prey, Vec3 side, float gap, float duration);
   void handOverCapture();
   bool playerInHidingPlace() const {
     return playerHidingUnderBed || playerHidingInCoffin || playerHidingInCoffinBackyard || playerHidingInCar;

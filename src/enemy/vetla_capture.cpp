@@ -17,7 +17,7 @@ namespace {
 constexpr float inspectSeconds = 3;
 constexpr float swingSeconds = 0.6f, bleedAfterSeconds = 0.3f;
 constexpr float strikingDistance = 2.1f, lungeSeconds = 0.3f;
-constexpr float peeringDistance = 1.6f, kneelSeconds = 0.7f;
+constexpr float peeringDistance = 2.45f, kneelSeconds = 0.7f;
 constexpr Vec3 coffinLidThrownOpen{-153.846f, 0, 0}, backyardLidThrownOpen{165.669f, 0, 0};
 }  // namespace
 
@@ -80,7 +80,7 @@ void EnemyAIVetla::facePlayerBed() {
 void EnemyAIVetla::lookUnderBed() {
   animationHolder->crossFade("lookBed");
   vetlaLookUnderBed = true;
-  if (const auto bedside = approachPoint()) startRoutine(closeIn(bedside, peeringDistance, kneelSeconds));
+  playerModel->play("Hit");
 
   if (hidingUnderBed1) startle(*bedCam1, *soundHolder1);
   if (hidingUnderBed2) startle(*bedCam2, *soundHolder2);
@@ -95,6 +95,7 @@ void EnemyAIVetla::startle(BedView& view, soundEffectsBeds& sting) {
   view.vetla = vetlaFace;
   view.lookAtVetla = true;
   sting.playerCaught();
+  startRoutine(closeIn(view.object().position(), approachPoint()->position(), peeringDistance, kneelSeconds));
 }
 
 Routine EnemyAIVetla::Playercaught() {
@@ -138,19 +139,19 @@ Routine EnemyAIVetla::strike() {
   animationHolder->crossFade("Hit");
   playerModel->get<VetlaModelScript>().playAnimation("Hit");
   handOverCapture();
-  startRoutine(closeIn(player, strikingDistance, lungeSeconds));
+  startRoutine(closeIn(player->position(), object().position(), strikingDistance, lungeSeconds));
   co_await seconds(swingSeconds);
   playerSounds->playerGetHit();
   co_await seconds(bleedAfterSeconds);
   gameController->get<playerInTheBeartrap>().playerHit();
 }
 
-Routine EnemyAIVetla::closeIn(Ref<Object> prey, float gap, float duration) {
+Routine EnemyAIVetla::closeIn(Vec3 prey, Vec3 side, float gap, float duration) {
+  const Vec3 spot = prey + normalizedOrZero(horizontal(side - prey)) * gap;
   for (float left = duration; left > 0; left -= deltaTime()) {
-    const Vec3 way = horizontal(prey->position() - object().position());
     const float share = std::min(deltaTime() / left, 1.0f);
-    object().setPosition(object().position() + (way - normalizedOrZero(way) * gap) * share);
-    turnTo(prey->position());
+    object().setPosition(object().position() + horizontal(spot - object().position()) * share);
+    turnTo(prey);
     co_await nextFrame();
   }
 }

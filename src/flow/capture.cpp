@@ -66,6 +66,7 @@ Routine playerCaught::fallingDead() {
   gameController->get<playerInTheBeartrap>().playerHit();
   playerHukaKnapp->standUp();
   overpower();
+  playerEye->setLocalRotation(noRotation);  // Or he would lie staring into the floor that he saw coming.
   collapse();
   if (vetla->ragdollSpawn) gameController->get<vetlaToRestart>().playerFallDead = true;
   co_await endTheDay();

@@ -45,7 +45,12 @@ Routine startEndScene::startTheEnd2() {
 
 void startEndScene::update() {
   if (fog) closeInFog();
-  if (ossmiraFade) ossmiraTexture->color.a -= ghostFadePerSecond * fadeSpeed * deltaTime();
+  if (ossmiraFade) fadeGhost();
+}
+
+void startEndScene::fadeGhost() {
+  for (Renderer* part : ossmiraTexture->findAllBelow<Renderer>())
+    part->color.a -= ghostFadePerSecond * fadeSpeed * deltaTime();
 }
 
 void startEndScene::closeInFog() {

@@ -5,7 +5,6 @@
 namespace vetla {
 
 class Animation;
-class Renderer;
 
 /// The scene after his escape. Once the teddy has been laid in the cradle, in any game, the ghost is in it too.
 class startEndScene : public Ending {
@@ -17,8 +16,7 @@ class startEndScene : public Ending {
   Ref<Animation> vetla1Anim, vetlaAnim;
 
   // With the ghost.
-  Ref<Object> vetla2, cam2;
-  Ref<Renderer> ossmiraTexture;
+  Ref<Object> vetla2, cam2, ossmiraTexture;
   bool ossmiraFade = false;
   float fadeSpeed = 0;
 
@@ -34,6 +32,7 @@ class startEndScene : public Ending {
   Routine startTheEnd1();
   Routine startTheEnd2();
   void closeInFog();
+  void fadeGhost();
 };
 
 /// Plays a camera's clip at half speed.
