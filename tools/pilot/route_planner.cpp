@@ -1,6 +1,7 @@
 #include "pilot/route_planner.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "house/doors/door_kinds.h"
 #include "platform/app/engine.h"
@@ -17,8 +18,11 @@ namespace {
 constexpr AgentSize upright{.height = 2.8f, .climb = 0.4f}, crouching{.height = 1.9f, .climb = 0.4f};
 constexpr float eyeHeight = 2.45f, crouchingEyeHeight = 1.2f;
 constexpr float armsReach = 3.7f;
-/// What is hidden by something this near to it, such as the front of its drawer, counts as seen.
-constexpr float coverDepth = 0.9f;
+constexpr float easiestDistance = 1.8f, stoppingError = 0.15f;
+constexpr float coverDepth = 1.2f;
+/// His hands reach through layer 8.
+constexpr LayerMask seenLayers = ~(1 << 8);
+constexpr Vec3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 /// What is flatter than this is walked on or over, not round.
 constexpr float flatHalfHeight = 0.25f, leastBridgeHalfLength = 1.5f;
 
@@ -42,43 +46,78 @@ bool isClosedDoor(const Object& object) {
 
 }  // namespace
 
-std::optional<std::vector<Vec3>> RoutePlanner::plan(Vec3 from, const Goal& goal) {
+std::optional<Route> RoutePlanner::plan(Vec3 from, const Goal& goal) {
   survey(goal);
   for (const auto& [mesh, size] : {std::pair(&upright_, upright), std::pair(&crouching_, crouching)}) {
     if (!*mesh) mesh->emplace(scenery_, size);
     (*mesh)->carve(obstacles_);
-    std::vector<Vec3> corners =
-        (*mesh)->findPath(from, goal.point, [&](const NavSpot& spot) { return meets(spot.point, goal); });
+    const Route route = goal.thing ? routeToView(**mesh, from, goal) : routeToPlace(**mesh, from, goal);
     // From a crawl space, the nearest place to stand may be on the other side of a wall.
-    if (!corners.empty() && (mesh == &crouching_ || glm::distance(corners.front(), from) < 1)) return corners;
+    if (!route.corners.empty() && (mesh == &crouching_ || glm::distance(route.corners.front(), from) < 1)) return route;
   }
   return {};
 }
 
-bool RoutePlanner::meets(Vec3 feet, const Goal& goal) const {
-  if (goal.room) return goal.room->distanceTo(feet + worldUp) == 0;
-  if (glm::length(horizontal(goal.point - feet)) > goal.within) return false;
-  const Vec3 eye = feet + worldUp * (canStandAt(feet) ? eyeHeight : crouchingEyeHeight);
-  if (!goal.thing) return std::abs(goal.point.y - (feet.y + 1)) < 2;
-  if (glm::distance(eye, goal.point) > armsReach) return false;
+Route RoutePlanner::routeToPlace(const NavMesh& mesh, Vec3 from, const Goal& goal) const {
+  return {mesh.findPath(from, goal.point, [&](const NavSpot& spot) {
+    const Vec3 waist = spot.point + worldUp, offset = goal.point - waist;
+    if (goal.room) return goal.room->distanceTo(waist) == 0;
+    return glm::length(horizontal(offset)) <= goal.within && std::abs(offset.y) < 2;
+  })};
+}
+
+Route RoutePlanner::routeToView(const NavMesh& mesh, Vec3 from, const Goal& goal) const {
+  constexpr int bearings = 16;
+  // What each drawback of a place to stand is worth, in units of walking.
+  constexpr float coveredCost = 1000, chancyCost = 100, crouchingCost = 50, awkwardCost = 3;
+  const NavSpot start = mesh.nearestRoomy(from);
+  if (!start) return {};
+
+  float leastCost = INFINITY;
+  Vec3 best{0};
+  bool crouches = false;
+  const auto consider = [&](Vec3 feet, bool low) {
+    const Vec3 eye = feet + worldUp * (low ? crouchingEyeHeight : eyeHeight);
+    const Sight sight = sightFrom(eye, goal);
+    if (sight == Sight::none || (!low && !canStandAt(feet))) return;
+    const bool chancy =
+        std::ranges::any_of(sides, [&](Vec3 side) { return sightFrom(eye + side * stoppingError, goal) < sight; });
+    const float cost = glm::distance(from, feet) + (sight == Sight::covered ? coveredCost : 0) +
+                       (chancy ? chancyCost : 0) + (low ? crouchingCost : 0) +
+                       awkwardCost * std::abs(glm::length(horizontal(goal.point - feet)) - easiestDistance);
+    if (cost < leastCost) std::tie(leastCost, best, crouches) = std::tuple(cost, feet, low);
+  };
+  for (const float distance : {0.8f, 1.3f, easiestDistance, 2.4f, 3.0f})
+    for (int bearing = 0; bearing < bearings; ++bearing) {
+      const Vec3 away = fromAngles({0, 360.0f * bearing / bearings, 0}) * worldForward;
+      const NavSpot spot = mesh.nearestReachable(start, goal.point + away * distance);
+      for (const bool low : {false, true}) consider(spot.point, low);
+    }
+  return leastCost < INFINITY ? Route{mesh.findPath(from, best), crouches} : Route();
+}
+
+RoutePlanner::Sight RoutePlanner::sightFrom(Vec3 eye, const Goal& goal) const {
+  constexpr float steepest = 0.96f, pastHisSkin = 0.05f;
+  const Vec3 direction = normalizedOrZero(goal.point - eye);
+  if (glm::distance(eye, goal.point) > armsReach || std::abs(direction.y) > steepest) return Sight::none;
 
   Physics& physics = scene_.engine().physics();
-  std::optional<RayHit> hit = physics.linecast(eye, goal.point);
+  std::optional<RayHit> hit = physics.linecast(eye, goal.point, seenLayers);
   if (hit && hit->object().find<CharacterController>())
-    hit = physics.linecast(hit->point + glm::normalize(goal.point - eye) * 0.05f, goal.point);
-  if (!hit || hit->object().isInside(*goal.thing)) return true;
-  return !hit->object().hasTag(untagged) && glm::distance(hit->point, goal.point) < coverDepth;
+    hit = physics.linecast(hit->point + direction * pastHisSkin, goal.point, seenLayers);
+  if (!hit || hit->object().isInside(*goal.thing)) return Sight::clear;
+  const bool opens = !hit->object().hasTag(untagged) && glm::distance(hit->point, goal.point) < coverDepth;
+  return opens ? Sight::covered : Sight::none;
 }
 
 bool RoutePlanner::canStandAt(Vec3 feet) const {
   constexpr float radius = 0.4f, knees = 0.8f;
   Physics& physics = scene_.engine().physics();
-  return std::ranges::none_of(
-      std::array{Vec3(0), worldRight, -worldRight, worldForward, -worldForward}, [&](Vec3 side) {
-        const std::optional<RayHit> roof =
-            physics.raycastScenery({feet + side * radius + worldUp * knees, worldUp}, upright.height - knees);
-        return roof.has_value();
-      });
+  return std::ranges::none_of(sides, [&](Vec3 side) {
+    const std::optional<RayHit> roof =
+        physics.raycastScenery({feet + side * radius + worldUp * knees, worldUp}, upright.height - knees);
+    return roof.has_value();
+  });
 }
 
 void RoutePlanner::survey(const Goal& goal) {

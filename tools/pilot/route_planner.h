@@ -13,8 +13,13 @@ class Room;
 struct Goal {
   Vec3 point{0};
   float within = 0;            ///< How near, on the level, he must come.
-  Ref<Object> thing;           ///< If set, he must be able to see it from there.
+  Ref<Object> thing;           ///< If set, he must have it in sight and in reach instead.
   const Room* room = nullptr;  ///< If set, anywhere inside it will do.
+};
+
+struct Route {
+  std::vector<Vec3> corners;
+  bool endsCrouching = false;  ///< The thing can be seen only from low down.
 };
 
 /// The player's knowledge of the house: where he can walk, upright or crouching, with things as they stand now.
@@ -27,16 +32,20 @@ class RoutePlanner {
 
   explicit RoutePlanner(Scene& scene) : scene_(scene) {}
 
-  /// The corners of a way that is upright if there is one. It may lead through closed doors that he can open.
-  std::optional<std::vector<Vec3>> plan(Vec3 from, const Goal& goal);
-  /// Whether the goal is met by standing at `feet`.
-  bool meets(Vec3 feet, const Goal& goal) const;
+  /// A way that is upright if there is one. It may lead through closed doors that he can open.
+  std::optional<Route> plan(Vec3 from, const Goal& goal);
   bool canStandAt(Vec3 feet) const;
   /// The closed doors that the last plan took for open.
   const std::vector<Door>& doors() const { return doors_; }
 
  private:
+  /// How well he sees a thing. Covered, it lies just behind something that opens, such as the front of its drawer.
+  enum class Sight { none, covered, clear };
+
   void survey(const Goal& goal);
+  Route routeToPlace(const NavMesh& mesh, Vec3 from, const Goal& goal) const;
+  Route routeToView(const NavMesh& mesh, Vec3 from, const Goal& goal) const;
+  Sight sightFrom(Vec3 eye, const Goal& goal) const;
 
   Scene& scene_;
   std::vector<const Collider*> scenery_;

@@ -19,8 +19,6 @@ constexpr int mostSetbacks = 6, mostDoors = 40;
 constexpr float cornerRadius = 0.12f;
 /// He is blocked if he has come no nearer to the next corner for this long.
 constexpr float patienceSeconds = 1;
-/// He stops this far short of the nearest place to a thing, so as not to stand on it.
-constexpr float standOff = 1.6f;
 constexpr float doorReach = openDoors::reach - 0.4f;
 constexpr float doorSeconds = doors::inner.settleSeconds + 0.1f, climbSeconds = 3;
 
@@ -34,7 +32,7 @@ Goal goalFor(Object& target) {
   const Collider* collider = target.find<Collider>();
   if (!collider && target.components().empty()) return {target.position(), 2};
   if (collider && collider->isTrigger && target.hasTag(untagged)) return {collider->worldCenter(), 2};
-  return {collider ? collider->worldCenter() : target.position(), openDoors::reach, target};
+  return {collider ? collider->worldCenter() : target.position(), 0, target};
 }
 
 }  // namespace
@@ -52,17 +50,17 @@ bool Walker::canReach(Object& target) {
 
 void Walker::setCrouching(bool crouching) {
   const Ref<playerCrawl> button = pilot_.scene().findComponent<playerCrawl>();
-  if (button && button->PlayerHukarSig != crouching) pilot_.tap(button->object().path());
+  if (button && button->object().active() && button->PlayerHukarSig != crouching) pilot_.tap(button->object().path());
 }
 
 void Walker::travel(const Goal& goal, std::string_view name) {
   int setbacks = 0;
   for (int legs = 0; legs < mostDoors && setbacks < mostSetbacks; ++legs) {
-    const std::optional<std::vector<Vec3>> corners = planner_.plan(player().feet(), goal);
-    if (corners) {
-      const Outcome outcome = follow(*corners, goal);
+    if (const std::optional<Route> route = planner_.plan(player().feet(), goal)) {
+      const Outcome outcome = follow(route->corners);
       stand();
-      if (outcome == Outcome::arrived) return;
+      if (outcome == Outcome::arrived)
+        return setCrouching(route->endsCrouching || !planner_.canStandAt(player().feet()));
       if (outcome == Outcome::blocked) backOff(setbacks++);
     } else if (const std::optional<Vec3> window = windowToward(goal)) {
       climbThroughWindow(*window);
@@ -77,7 +75,7 @@ void Walker::travel(const Goal& goal, std::string_view name) {
       fmt::format("he is stuck at ({:.1f}, {:.1f}, {:.1f}) on the way to {}", feet.x, feet.y, feet.z, name));
 }
 
-Walker::Outcome Walker::follow(std::span<const Vec3> corners, const Goal& goal) {
+Walker::Outcome Walker::follow(std::span<const Vec3> corners) {
   const Clock& clock = pilot_.engine().clock();
   for (; !corners.empty(); corners = corners.subspan(1)) {
     const bool last = corners.size() == 1;
@@ -89,8 +87,6 @@ Walker::Outcome Walker::follow(std::span<const Vec3> corners, const Goal& goal) 
         pilot_.wait(doorSeconds);
         return Outcome::openedDoor;
       }
-      if (goal.thing && levelDistance(player().feet(), goal.point) < standOff && planner_.meets(player().feet(), goal))
-        return Outcome::arrived;
       if (distance < nearest - cornerRadius) {
         nearest = distance;
         lastGain = clock.realTime;

@@ -26,7 +26,7 @@ class Walker {
   enum class Outcome { arrived, openedDoor, blocked };
 
   void travel(const Goal& goal, std::string_view name);
-  Outcome follow(std::span<const Vec3> corners, const Goal& goal);
+  Outcome follow(std::span<const Vec3> corners);
   void steerToward(Vec3 corner, bool last);
   /// The closed door in reach that the rest of the way goes through.
   Object* doorAhead(std::span<const Vec3> corners);
