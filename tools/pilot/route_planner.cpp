@@ -23,7 +23,7 @@ constexpr float coverDepth = 1.2f;
 /// His hands reach through layer 8.
 constexpr LayerMask seenLayers = ~(1 << 8);
 constexpr Vec3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-/// What is flatter than this is walked on or over, not round.
+/// What is as flat and as long as a plank may be a bridge.
 constexpr float flatHalfHeight = 0.25f, leastBridgeHalfLength = 1.5f;
 
 Footprint footprintOf(const Collider& collider) {
@@ -38,6 +38,13 @@ bool staysPut(const Collider& collider) {
   for (const Object* above = &collider.object(); above; above = above->parent())
     if (above->find<Locomotion>() || above->find<CharacterController>()) return false;
   return !collider.body() || collider.body()->isKinematic;
+}
+
+/// Low enough to be stepped over.
+bool liesOnFloor(const Footprint& footprint, Physics& physics) {
+  const Vec3 top = footprint.center + worldUp * footprint.halfSize.y;
+  const std::optional<RayHit> under = physics.raycastScenery({top, worldDown}, upright.climb);
+  return under && (under->collider->hasTag("golv") || under->collider->hasTag("grus"));
 }
 
 bool isClosedDoor(const Object& object) {
@@ -136,10 +143,10 @@ void RoutePlanner::survey(const Goal& goal) {
       const Footprint footprint = footprintOf(*collider);
       if (isClosedDoor(*object) && goal.thing.get() != object)
         doors_.push_back({collider, footprint});
-      else if (footprint.halfSize.y > flatHalfHeight)
-        obstacles_.push_back(footprint);
-      else if (footprint.halfSize.x > leastBridgeHalfLength)
+      else if (footprint.halfSize.y < flatHalfHeight && footprint.halfSize.x > leastBridgeHalfLength)
         scenery.push_back(collider);
+      else if (!liesOnFloor(footprint, scene_.engine().physics()))
+        obstacles_.push_back(footprint);
     }
 
   std::vector<Vec3> places;
