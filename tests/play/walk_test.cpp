@@ -44,6 +44,16 @@ TEST_F(Walking, HeGetsFromHisBedIntoEveryRoomThatIsNotLocked) {
   for (const char* room : {"SecretRoom", "Playhouse"}) EXPECT_THROW(walker().walkTo(object(room)), PilotError) << room;
 }
 
+TEST_F(Walking, HeTakesTheAtticDoorBothWaysAndTheWindowWhenTheBackDoorIsLocked) {
+  for (const char* plank : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) object(plank).setActive(false);
+  object("BackDoor").setTag(doors::lockedTag);
+  for (const char* room : {"CageLoft", "Attic", "Yard", "Kitchen"}) {
+    walker().walkTo(object(room));
+    EXPECT_TRUE(isIn(get<Room>(room))) << room;
+    run(5s);
+  }
+}
+
 TEST_F(Walking, BlunderingAboutNeverTrapsHimOrPutsHisEyeInAWall) {
   constexpr float nearPlaneCorner = 0.16f;
   std::vector<Room*> rooms;

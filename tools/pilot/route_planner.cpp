@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "house/doors/door_kinds.h"
+#include "house/doors/door_watchers.h"
 #include "platform/app/engine.h"
 #include "platform/assets/model.h"
 #include "platform/physics/character_controller.h"
@@ -48,6 +49,8 @@ bool liesOnFloor(const Footprint& footprint, Physics& physics) {
 }
 
 bool isClosedDoor(const Object& object) {
+  // The attic door only seems locked: it gives way when it is rattled.
+  if (object.find<OpenCloseDoorVind>()) return object.hasTag(doors::attic.closedTag);
   return object.hasTag(doors::inner.closedTag) || object.hasTag(doors::small.closedTag);
 }
 

@@ -20,7 +20,7 @@ constexpr float cornerRadius = 0.12f;
 /// He is blocked if he has come no nearer to the next corner for this long.
 constexpr float patienceSeconds = 1;
 constexpr float doorReach = openDoors::reach - 0.4f;
-constexpr float doorSeconds = doors::inner.settleSeconds + 0.1f, climbSeconds = 3;
+constexpr float doorSeconds = 2.5f, climbSeconds = 3;
 
 float levelDistance(Vec3 a, Vec3 b) { return glm::length(horizontal(a - b)); }
 
@@ -82,11 +82,7 @@ Walker::Outcome Walker::follow(std::span<const Vec3> corners) {
     float nearest = INFINITY;
     double lastGain = clock.realTime;
     for (float distance; (distance = levelDistance(player().feet(), corners.front())) > cornerRadius;) {
-      if (Object* door = doorAhead(corners)) {
-        press(door->get<Collider>().worldCenter());
-        pilot_.wait(doorSeconds);
-        return Outcome::openedDoor;
-      }
+      if (Object* door = doorAhead(corners)) return open(*door) ? Outcome::openedDoor : Outcome::blocked;
       if (distance < nearest - cornerRadius) {
         nearest = distance;
         lastGain = clock.realTime;
@@ -133,6 +129,12 @@ bool Walker::mustCrouch(Vec3 corner) {
   for (const float ahead : {0.0f, 0.3f, 0.6f})
     if (!planner_.canStandAt(glm::mix(feet, corner, std::min(ahead / distance, 1.0f)))) return true;
   return false;
+}
+
+bool Walker::open(Object& door) {
+  press(door.get<Collider>().worldCenter());
+  return pilot_.waitUntil([&] { return door.hasTag(doors::inner.openTag) || door.hasTag(doors::small.openTag); },
+                          doorSeconds);
 }
 
 void Walker::press(Vec3 point) {

@@ -31,6 +31,7 @@ class Walker {
   /// The closed door in reach that the rest of the way goes through.
   Object* doorAhead(std::span<const Vec3> corners);
   bool mustCrouch(Vec3 corner);
+  bool open(Object& door);
   void press(Vec3 point);
   void backOff(int attempt);
   /// Where he must stand to take the window, if that is the way to the goal.

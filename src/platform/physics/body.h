@@ -34,10 +34,10 @@ class Body {
   btRigidBody bullet{0, nullptr, nullptr};
   std::vector<Fixture*> fixtures;
   const Object* family = nullptr;  ///< The topmost object with a body, at or above its own.
-  bool simulated = false;  ///< It is in Bullet's world, as all but the kinematic ones are.
+  bool simulated = false;          ///< It is in Bullet's world, as all but the kinematic ones are.
   bool usesGravity = true;
-  bool stale = false;  ///< Its object has moved since the pose was read.
-  bool changed = true;  ///< It must be assembled anew.
+  bool stale = false;               ///< Its object has moved since the pose was read.
+  bool changed = true;              ///< It must be assembled anew.
   bool displacedSinceStep = false;  ///< By the game, or by a parent that carries it.
 
  private:

@@ -41,7 +41,9 @@ Object* separateBodyOf(const Fixture& fixture) {
 }
 
 /// A door at rest in its frame, or a vase on its shelf, need not be told so fifty times a second.
-bool wantsStays(const Fixture& fixture) { return fixture.stirred || fixture.walks || (fixture.body && fixture.body->awake()); }
+bool wantsStays(const Fixture& fixture) {
+  return fixture.stirred || fixture.walks || (fixture.body && fixture.body->awake());
+}
 
 }  // namespace
 
