@@ -99,7 +99,7 @@ void spawnRagdoll::flyBack() {
   const Vec3 away = shooter ? normalizedOrZero(horizontal(feet - shooter->position())) : -object().forward();
   for (RigidBody* part : object().findAllBelow<RigidBody>()) {
     const float share = (part->object().position().y - feet.y) / chestHeight;
-    part->setVelocity((away * share + worldUp * throwLift) * throwSpeed);
+    part->setVelocity((away * share * share + worldUp * throwLift) * throwSpeed);
   }
 }
 

@@ -28,7 +28,8 @@ objects:
   - {name: Golv, tag: golv, at: [0, -0.5, 0], BoxCollider: {size: [24, 1, 100]}, NavSurface: {}}
   - {name: VetlaParent, prefab: vetla, EnemyAIVetla: {enabled: true, attackDistance: 0}}
   - {name: VetlaParent (1), prefab: vetla, at: [-10, 0, -48]}
-)" + waypoints + moreObjects);
+)" + waypoints +
+          moreObjects);
     runFrame();
   }
 

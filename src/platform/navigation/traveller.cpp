@@ -74,7 +74,9 @@ void Traveller::plan(const NavMesh& mesh) {
   const NavSpot from = spot();
   const NavMesh::Ground ground = mesh.isRoomy(from.polygon) ? NavMesh::Ground::open : NavMesh::Ground::any;
   const Vec3 destination = *agent_.destination_;
-  if (ground == ground_ && plannedFor_ && glm::distance(*plannedFor_, destination) < replanDistance) return;
+  // On carved ground it plans every step, or it would stop a hair short of the edge and never step over it.
+  const bool staysOnOpenGround = ground == ground_ && ground == NavMesh::Ground::open;
+  if (staysOnOpenGround && plannedFor_ && glm::distance(*plannedFor_, destination) < replanDistance) return;
   ground_ = ground;
   plannedFor_ = destination;
 
