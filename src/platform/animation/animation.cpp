@@ -163,6 +163,11 @@ bool ClipPlayer::isPlaying(std::string_view clip) const {
   return std::ranges::find(playing_, clip, &State::name) != playing_.end();
 }
 
+bool ClipPlayer::isAtEnd(std::string_view clip) const {
+  const State* state = find(clip);
+  return state && state->time >= state->length();
+}
+
 void ClipPlayer::setSpeed(std::string_view clip, float speed) {
   if (State* state = find(clip)) state->speed = speed;
 }

@@ -36,6 +36,8 @@ class ClipPlayer : public Component {
   void stop(std::string_view clip);
   void stop();
   bool isPlaying(std::string_view clip) const;
+  /// It has reached its last pose, and has not been started again.
+  bool isAtEnd(std::string_view clip) const;
 
   /// Kept from one playing to the next. A large negative speed runs a clip back to its first pose at once.
   void setSpeed(std::string_view clip, float speed);
