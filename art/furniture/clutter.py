@@ -60,19 +60,19 @@ def bottle(m):
 
 @piece
 def plate(m, radius=0.34):
-    m.lathe("porcelain", [(radius * 0.6, 0), (radius, 0.06)], sides=10)
-    m.lathe("porcelain", [(radius, 0.06), (radius * 0.65, 0.02)], sides=10, tint="#8fa5c8")
-    m.add("porcelain", [[(x, 0.02, -z) for x, z in arc((0, 0), radius * 0.65, 18, 342, 9)]])
+    m.lathe("porcelain", [(radius * 0.6, 0), (radius, 0.06)], sides=15)
+    m.lathe("porcelain", [(radius, 0.06), (radius * 0.65, 0.02)], sides=15, tint="#8fa5c8")
+    m.add("porcelain", [[(x, 0.02, -z) for x, z in arc((0, 0), radius * 0.65, 12, 348, 14)]])
 
 
 @piece
 def bowl(m, radius=0.35, material="enamel"):
-    m.lathe(material, np.array([(0.5, 0), (1, 0.5), (0.92, 0.5), (0.45, 0.08), (0, 0.08)]) * radius, sides=9)
+    m.lathe(material, np.array([(0.5, 0), (1, 0.5), (0.92, 0.5), (0.45, 0.08), (0, 0.08)]) * radius, sides=12)
 
 
 @piece
 def jug(m, material="enamel"):
-    m.lathe(material, [(0.16, 0), (0.24, 0.25), (0.12, 0.55), (0.18, 0.75), (0, 0.55)], sides=7)
+    m.lathe(material, [(0.16, 0), (0.24, 0.25), (0.12, 0.55), (0.18, 0.75), (0, 0.55)], sides=10)
     m.tube(material, [(x, y, 0) for x, y in arc((0.16, 0.46), 0.2, -75, 95, 3)], 0.03, sides=3, caps=False, smooth=130)
 
 

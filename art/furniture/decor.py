@@ -29,6 +29,14 @@ def rug(m, size=(6, 2.2)):
 
 
 @piece
+def braided_rug(m, size=(5, 3.6)):
+    """Rags again, wound into an oval."""
+    rim, start = np.array(circle(np.array(size) / 2, 24)), m.random.uniform(0, 4)
+    m.add("rag_rug", [[(0, 0.025, 0), (a[0], 0.025, a[1]), (b[0], 0.025, b[1])] for a, b in zip(rim, np.roll(rim, 1, axis=0))],
+          [[(start, 0.3), (start + size[0] / 2, 0), (start + size[0] / 2, 0.6)]] * len(rim))
+
+
+@piece
 def carpet(m, size=(7, 5), tint=1):
     m.picture("carpet", size, (0, 0.025, 0), turn=LYING, tint=tint)
 

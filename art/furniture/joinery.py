@@ -57,7 +57,7 @@ def spindle(m, material, start, end, radius=0.04):
 
 
 def knob(m, at, material="brass", radius=0.06):
-    m.lathe(material, [(radius * 0.4, 0), (radius, radius * 1.3), (0, radius * 2)], at, turn=FACING_FRONT, sides=6)
+    m.lathe(material, [(radius * 0.4, 0), (radius, radius * 1.3), (0, radius * 2)], at, turn=FACING_FRONT, smooth=100)
 
 
 def board(m, material, low, high, **options):

@@ -8,7 +8,7 @@ from .joinery import FACING_FRONT, spindle
 WARM = "#ffc587"
 
 
-def shade(m, profile, at=0, lit=True, sides=10):
+def shade(m, profile, at=0, lit=True, sides=16):
     """Brightest at the rim, where the bulb is nearest."""
     (_, low), (_, high) = profile[0], profile[-1]
     m.lathe("lampshade" if lit else "paper", profile, at, sides=sides, tint=lambda p: 1 - 0.3 * (p[1] - low) / (high - low))
@@ -43,7 +43,7 @@ def ceiling_lamp(m, power=160, drop=1.2):
     """An opal shade on a cord."""
     m.lathe("brass", [(0, -0.15), (0.2, 0)], sides=6)
     spindle(m, "rubber", (0, 0, 0), (0, 0.4 - drop, 0), 0.02)
-    shade(m, [(0.62, 0), (0.45, 0.22), (0.08, 0.42)], (0, -drop, 0), power > 0)
+    shade(m, [(0.62, 0), (0.54, 0.15), (0.35, 0.31), (0.08, 0.42)], (0, -drop, 0), power > 0)
     if power:
         m.light((0, -drop - 0.1, 0), WARM, power)
 
@@ -73,7 +73,7 @@ def chandelier(m, power=170, drop=1.7):
 def sconce(m, power=60):
     m.lathe("brass", [(0.17, 0), (0.12, 0.05), (0, 0.07)], turn=FACING_FRONT, sides=6)
     m.tube("brass", [(0, 0, 0), (0, -0.15, 0.3), (0, -0.08, 0.52), (0, 0.14, 0.55)], 0.035, sides=4, caps=False, smooth=95)
-    shade(m, [(0.3, 0.12), (0.16, 0.55)], (0, 0, 0.55), power > 0, sides=8)
+    shade(m, [(0.3, 0.12), (0.16, 0.55)], (0, 0, 0.55), power > 0, sides=12)
     if power:
         m.light((0, 0.34, 0.55), WARM, power, 0.08)
 

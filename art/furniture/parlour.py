@@ -11,11 +11,11 @@ from .joinery import LYING, knob, moulding, panel, spindle, top, turned_leg
 @piece
 def tiled_stove(m, ceiling=5.8):
     """The round kind. It stands on its middle and is 2.4 across."""
-    m.lathe("tile", [(1.2, 0), (1.2, 0.4), (1.05, 0.55)], sides=12, smooth=35)
-    m.lathe("tile_blue", [(1.05, 0.55), (1.05, 2.05)], sides=12)
-    m.lathe("enamel", [(1.05, 2.05), (1.2, 2.17), (1.2, 2.25), (0.95, 2.33)], sides=12, smooth=35)
-    m.lathe("tile_blue", [(0.95, 2.33), (0.95, 4.7)], sides=12)
-    m.lathe("enamel", [(0.95, 4.7), (1.18, 4.95), (1.18, 5.05), (0.9, 5.1), (1, 5.4), (0, 5.3)], sides=12, smooth=35)
+    m.lathe("tile", [(1.2, 0), (1.2, 0.4), (1.05, 0.55)], sides=16, smooth=35)
+    m.lathe("tile_blue", [(1.05, 0.55), (1.05, 2.05)], sides=16)
+    m.lathe("enamel", [(1.05, 2.05), (1.2, 2.17), (1.2, 2.25), (0.95, 2.33)], sides=16, smooth=35)
+    m.lathe("tile_blue", [(0.95, 2.33), (0.95, 4.7)], sides=16)
+    m.lathe("enamel", [(0.95, 4.7), (1.18, 4.95), (1.18, 5.05), (0.9, 5.1), (1, 5.4), (0, 5.3)], sides=16, smooth=35)
     m.cylinder("iron", (0, 5.2, -0.3), (0, ceiling, -0.3), 0.25, caps=False)
     m.box("brass", (0.9, 0.9, 0.25), (0, 1.1, 0.98), skip="-z +z")
     for _ in m.mirrored("x"):

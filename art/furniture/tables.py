@@ -25,7 +25,7 @@ def table(m, name="", size=(3.6, 2.2), wood="oak", cloth=None, height=TABLE):
 
 @piece
 def round_table(m, name="", radius=0.9, wood="walnut", height=TABLE, solid=True):
-    m.extrude(wood, circle(radius, 12), 0.08, (0, height - 0.04, 0), turn=FACING_FRONT)
+    m.extrude(wood, circle(radius, 18), 0.08, (0, height - 0.04, 0), turn=FACING_FRONT)
     m.lathe(wood, [(0, 0.3), (0.13, 0.36), (0.16, 0.62), (0.06, 0.85), (0.1, height - 0.08)], sides=6)
     foot = [(0, y, z * radius) for z, y in curve([(0.08, 0.48), (0.4, 0.34), (0.78, 0.04)], 2)]
     for _ in m.around(3):

@@ -119,7 +119,7 @@ MATERIALS = {
     "rope": _tiled("rope", 0.4, grained=True),
     "straw": _tiled("bark", 1, "#ffe9a0", grained=True),
     "paper": _cloth("plaster", 2, "#f0e2bd"),
-    "newspaper": _cloth("newspaper", 1),
+    "newspaper": _cloth("newspaper", 2.6),
     # Pictures, to be shown whole or by the quarter.
     **{name: _tiled(name, 1) for name in ["landscapes", "portraits", "ornaments", "book_spines", "carpet"]},
 }

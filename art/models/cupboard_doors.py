@@ -35,8 +35,8 @@ def wardrobe_door(m, wood):
         m.box(wood, (width, waist, THICKNESS), (width / 2, waist / 2, THICKNESS / 2), skip="+z")
         panel(m, wood, (width, waist), (width / 2, waist / 2, THICKNESS), frame=0.26, raised=True)
         stiles_and_rails(m, wood, waist, height, width, 0.26)
-        for y in np.arange(waist + 0.35, height - 0.3, 0.17):
-            m.box(wood, (width - 0.52, 0.02, 0.13), (width / 2, y, THICKNESS / 2), turn=(38, 0, 0), skip="-x +x", tint=0.85)
+        for y in np.arange(waist + 0.35, height - 0.3, 0.19):
+            m.box(wood, (width - 0.52, 0.02, 0.11), (width / 2, y, THICKNESS / 2), turn=(25, 0, 0), skip="-x +x", tint=0.85)
         knob(m, (width - 0.13, 1.9, THICKNESS), radius=0.08)
         solid(m, (width, height, THICKNESS), (width / 2, height / 2, THICKNESS / 2))
 
