@@ -18,7 +18,8 @@ def bed(m, name="", style="spindle", wood="oak", cover="plaid"):
         with m.at((0, 0, place)):
             end(m, wood, x, height)
     for _ in m.mirrored("x"):
-        m.span("iron" if style == "iron" else wood, (x - 0.06, CLEARANCE, -z), (x + 0.04, CLEARANCE + 0.24, z), skip="-z +z")
+        m.span("iron" if style == "iron" else wood, (x - 0.06, CLEARANCE, -z), (x + 0.04, CLEARANCE + 0.24, z),
+               skip="-z +z")
     for slat in range(-2, 3):
         m.box("pine", (2 * x - 0.1, 0.06, 0.3), (0, CLEARANCE + 0.06, slat * 0.9), skip="-x +x +y", tint=0.7)
     m.box("ticking", (2 * x - 0.14, 0.44, 2 * z - 0.16), (0, CLEARANCE + 0.31, 0), bevel=0.1)
@@ -62,8 +63,10 @@ def _board_end(m, wood, x, height):
 def cradle(m, name="", wood="paint_blue"):
     """Its head is towards -z. Marks the `Mattress`."""
     for z, height in [(-1.1, 2.1), (1.1, 1.75)]:
-        m.extrude(wood, symmetric([(0.25, 0.2), (0.25, 0.6), (0.5, 0.75), (0.72, 1.5), (0.4, height - 0.12), (0, height)]), 0.08, (0, 0, z))
-        m.extrude(wood, [*arc((0, 1.9), 1.9, 240, 300, 6), (0.9, 0.36), (0, 0.24), (-0.9, 0.36)], 0.13, (0, 0, z), tint=0.8)
+        m.extrude(wood, symmetric([(0.25, 0.2), (0.25, 0.6), (0.5, 0.75), (0.72, 1.5), (0.4, height - 0.12),
+                                   (0, height)]), 0.08, (0, 0, z))
+        m.extrude(wood, [*arc((0, 1.9), 1.9, 240, 300, 6), (0.9, 0.36), (0, 0.24), (-0.9, 0.36)], 0.13, (0, 0, z),
+                  tint=0.8)
     for _ in m.mirrored("x"):
         m.box(wood, (0.06, 0.76, 2.2), (0.58, 1.1, 0), turn=(0, 0, -16), skip="-z +z")
         m.collider((0.1, 1.45, 2.3), (0.65, 0.725, 0))

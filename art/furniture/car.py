@@ -20,6 +20,11 @@ def coachwork(point):
     return np.array([np.interp(point[1], (0.5, 1.3), pair) for pair in [(0.42, 0.42), (0.3, 0.55), (0.2, 0.53)]])
 
 
+def side_panel(point):
+    """The same for a box between floor and waist, whose points are measured from its middle."""
+    return coachwork(point + (FLOOR + WAIST) / 2)
+
+
 @piece
 def car(m, name="Car"):
     """Its nose is towards +z. Marks the hinges of its moving parts, his eye in the `Seat`, and where things can lie."""
@@ -38,8 +43,10 @@ def car(m, name="Car"):
 
 def door(m):
     """The right-hand one, in the plane x = 0."""
-    m.span("enamel", (-0.08, FLOOR + 0.13, DOOR_BACK), (0.05, WAIST, DOOR_FRONT), bevel=0.04, tint=lambda p: coachwork(p + 1.25))
-    window = [(0, WAIST, DOOR_BACK + 0.06), (-0.2, ROOF - 0.18, DOOR_BACK + 0.06), (-0.2, ROOF - 0.18, 0.75), (0, WAIST, DOOR_FRONT - 0.1)]
+    m.span("enamel", (-0.08, FLOOR + 0.13, DOOR_BACK), (0.05, WAIST, DOOR_FRONT), bevel=0.04,
+           tint=side_panel)
+    window = [(0, WAIST, DOOR_BACK + 0.06), (-0.2, ROOF - 0.18, DOOR_BACK + 0.06), (-0.2, ROOF - 0.18, 0.75),
+              (0, WAIST, DOOR_FRONT - 0.1)]
     m.tube("steel", window, 0.04, sides=4)
     m.box("steel", (0.06, 0.07, 0.36), (0.09, WAIST - 0.25, DOOR_BACK + 0.32))
     m.picture("leather", (1.6, 0.75), (-0.09, 1.3, 0.47), turn=-90)
@@ -47,7 +54,8 @@ def door(m):
 
 
 def bumper(m):
-    m.tube("steel", [(x, 0, z) for x, z in symmetric([(1.75, -0.4), (1.55, -0.05), (0.6, 0.05)])], 0.11, sides=5, smooth=80)
+    m.tube("steel", [(x, 0, z) for x, z in symmetric([(1.75, -0.4), (1.55, -0.05), (0.6, 0.05)])], 0.11, sides=5,
+           smooth=80)
     for _ in m.mirrored("x"):
         m.sphere("steel", (0.08, 0.24, 0.1), (0.7, 0.04, 0.14), sides=5)
 
@@ -55,13 +63,15 @@ def bumper(m):
 def _flank(m):
     for z, crest in [(2.65, [(4.05, 0.6), (4, 1.35), (3.2, 1.72), (2, 1.55), (1.42, 0.6)]),
                      (-2.35, [(-1.05, 0.6), (-1.4, 1.4), (-2.5, 1.65), (-3.55, 1.25), (-4.05, 0.6)])]:
-        m.extrude("enamel", curve(crest, 2) + arc((z, 0.6), 0.8, 180, 0, 6), 0.8, (1.42, 0, 0), turn=SIDE_VIEW, bevel=0.13, smooth=60, tint=coachwork)
+        m.extrude("enamel", curve(crest, 2) + arc((z, 0.6), 0.8, 180, 0, 6), 0.8, (1.42, 0, 0), turn=SIDE_VIEW,
+                  bevel=0.13, smooth=60, tint=coachwork)
         m.plate("black", arc((z, 0.6), 0.8, 0, 180, 4), (1.2, 0, 0), turn=90, scale=(-1, 1, 1))
         with m.at((1.5, 0.62, z), (0, 0, -90)):
             m.lathe("rubber", [(0.55, -0.22), (0.66, -0.1), (0.66, 0.14), (0.56, 0.25), (0.4, 0.2)], sides=12)
             m.lathe("steel", [(0.4, 0.2), (0.26, 0.16), (0.2, 0.27), (0, 0.3)], sides=12, tint=0.8)
         m.collider((0.7, 1.55, 2.5), (1.45, 0.775, z * 1.05))
-    board(m, "enamel", (HALF_WIDTH - 0.1, FLOOR, -2.2), (HALF_WIDTH + 0.04, WAIST, DOOR_BACK), tint=lambda p: coachwork(p + 1.25))
+    board(m, "enamel", (HALF_WIDTH - 0.1, FLOOR, -2.2), (HALF_WIDTH + 0.04, WAIST, DOOR_BACK),
+          tint=side_panel)
     m.span("rubber", (HALF_WIDTH - 0.1, FLOOR - 0.14, -1.15), (HALF_WIDTH + 0.3, FLOOR + 0.1, 1.5), skip="-z +z")
     for foot, head in [((1.42, 1.45), (1.24, 0.82)), ((1.46, -0.52), (1.27, -0.52))]:
         m.beam("enamel", (foot[0], WAIST, foot[1]), (head[0], ROOF - 0.1, head[1]), 0.13, tint=PAINT, skip="-z +z")
@@ -79,7 +89,8 @@ def _flank(m):
 def _roof(m):
     def point(u, v):
         across, along = 2 * u - 1, 2 * v - 1
-        return 1.35 * across * (1 - 0.06 * along ** 2), ROOF - 0.17 + 0.36 * (1 - across ** 4) ** 0.6 * (1 - 0.72 * along ** 4), 1.32 * along - 0.36
+        crown = 0.36 * (1 - across ** 4) ** 0.6 * (1 - 0.72 * along ** 4)
+        return 1.35 * across * (1 - 0.06 * along ** 2), ROOF - 0.17 + crown, 1.32 * along - 0.36
 
     m.surface("enamel", point, (8, 6), tint=PAINT)
     m.surface("plaster", lambda u, v: np.subtract(point(1 - u, v), (0, 0.05, 0)), (4, 4), tint="#a89878")
@@ -137,7 +148,8 @@ def _nose(m, name):
 def _tail(m, name):
     x = BOOT[0] / 2
     for _ in m.mirrored("x"):
-        m.extrude("enamel", [(-2.3, FLOOR), (-2.3, WAIST), (-4.15, 1), (-4.1, FLOOR - 0.1)], 0.1, (x, 0, 0), turn=SIDE_VIEW, tint=coachwork)
+        m.extrude("enamel", [(-2.3, FLOOR), (-2.3, WAIST), (-4.15, 1), (-4.1, FLOOR - 0.1)], 0.1, (x, 0, 0),
+                  turn=SIDE_VIEW, tint=coachwork)
     board(m, "enamel", (-x, FLOOR - 0.1, -4.14), (x, 1, -4.02), tint="#62655a")
     m.span("burlap", (-x, FLOOR, -4.02), (x, FLOOR + 0.1, -2.32), skip="-x +x -y -z +z", tint=0.6)
     with m.at((0, 0.66, -4.25), 180):

@@ -19,7 +19,8 @@ def books(m, length=1.5):
         first = m.random.integers(SPINES)
         m.box("leather", size, (x + size[0] / 2, size[1] / 2, size[2] / 2), skip="-y -z +z", tint=0.6)
         row = m.random.integers(2) / 2
-        m.picture("book_spines", size[:2], (x + size[0] / 2, size[1] / 2, size[2]), region=(first / SPINES, row, (first + count) / SPINES, row + 0.5))
+        m.picture("book_spines", size[:2], (x + size[0] / 2, size[1] / 2, size[2]),
+                  region=(first / SPINES, row, (first + count) / SPINES, row + 0.5))
         x += size[0]
 
 
@@ -37,7 +38,8 @@ def book_pile(m, count=3):
 def papers(m, count=3, spread=0.5):
     for i in range(count):
         x, z = m.random.uniform(-spread, spread, 2)
-        m.picture("newspaper", (0.6, 0.8), (x, 0.035 + 0.006 * i, z), turn=(-90, m.random.uniform(0, 360), 0), region=(0, 0, 0.5, 0.7))
+        m.picture("newspaper", (0.6, 0.8), (x, 0.035 + 0.006 * i, z), turn=(-90, m.random.uniform(0, 360), 0),
+                  region=(0, 0, 0.5, 0.7))
 
 
 @piece
@@ -49,13 +51,16 @@ def jars(m, length=1.5):
                 bottle(m)
                 continue
             radius, height = m.random.uniform(0.12, 0.17), m.random.uniform(0.28, 0.45)
-            m.lathe("porcelain", [(radius, 0), (radius, height)], sides=6, tint=m.random.choice(["#6a2a26", "#8a7030", "#56603a", "#b0a488"]))
-            m.lathe("paper", [(radius * 1.1, height - 0.05), (radius * 0.9, height + 0.04), (0, height + 0.04)], sides=6)
+            m.lathe("porcelain", [(radius, 0), (radius, height)], sides=6,
+                    tint=m.random.choice(["#6a2a26", "#8a7030", "#56603a", "#b0a488"]))
+            m.lathe("paper", [(radius * 1.1, height - 0.05), (radius * 0.9, height + 0.04), (0, height + 0.04)],
+                    sides=6)
 
 
 @piece
 def bottle(m):
-    m.lathe("porcelain", [(0.11, 0), (0.11, 0.34), (0.04, 0.45), (0.04, 0.6), (0, 0.6)], sides=6, tint=m.random.choice(["#2f4a30", "#4d3018"]))
+    m.lathe("porcelain", [(0.11, 0), (0.11, 0.34), (0.04, 0.45), (0.04, 0.6), (0, 0.6)], sides=6,
+            tint=m.random.choice(["#2f4a30", "#4d3018"]))
 
 
 @piece
@@ -114,7 +119,8 @@ def broom(m):
 @piece
 def boots(m):
     for x, turn in [(-0.17, -100), (0.17, -78)]:
-        m.extrude("rubber", [(-0.2, 0), (0.36, 0), (0.33, 0.14), (0.07, 0.25), (0.1, 0.8), (-0.2, 0.8)], 0.22, (x, 0, 0), turn=turn, smooth=95)
+        m.extrude("rubber", [(-0.2, 0), (0.36, 0), (0.33, 0.14), (0.07, 0.25), (0.1, 0.8), (-0.2, 0.8)], 0.22,
+                  (x, 0, 0), turn=turn, smooth=95)
 
 
 @piece
@@ -122,7 +128,8 @@ def garment(m, tint="#4b4238", width=1.15, length=2.2):
     """A coat or dress that hangs from the origin."""
     cuts = [(0.15, 0.12, -0.05), (0.9, 0.22, -0.35), (1, 0.28, -length * 0.5), (1.1, 0.24, -length)]
     m.loft("linen", [[(x * across * width / 2, y + m.random.normal(0, 0.02), z * depth * (0.7 if i % 2 else 0.45))
-                      for i, (x, z) in enumerate(circle(1, 10))] for across, depth, y in cuts], tint=tint, smooth=80, caps=False)
+                      for i, (x, z) in enumerate(circle(1, 10))] for across, depth, y in cuts], tint=tint, smooth=80,
+           caps=False)
     for _ in m.mirrored("x"):
         sleeve = [(width * 0.3, -0.28, 0), (width * 0.52, -0.7, 0.03), (width * 0.56, -1.5, 0.08)]
         m.tube("linen", sleeve, [0.09, 0.13, 0.1], sides=4, caps=False, tint=tint, smooth=100)

@@ -10,8 +10,10 @@ from .joinery import LYING, knob, spindle
 
 # Each picture's sheet, and the column and row of its quarter.
 PICTURES = {
-    "lake": ("landscapes", 0, 1), "farm": ("landscapes", 1, 1), "forest": ("landscapes", 0, 0), "storm": ("landscapes", 1, 0),
-    "mother": ("portraits", 0, 1), "father": ("portraits", 1, 1), "child": ("portraits", 0, 0), "wedding": ("portraits", 1, 0),
+    "lake": ("landscapes", 0, 1), "farm": ("landscapes", 1, 1), "forest": ("landscapes", 0, 0),
+    "storm": ("landscapes", 1, 0),
+    "mother": ("portraits", 0, 1), "father": ("portraits", 1, 1), "child": ("portraits", 0, 0),
+    "wedding": ("portraits", 1, 0),
     "flowers": ("ornaments", 1, 1), "sampler": ("ornaments", 0, 0), "calendar": ("ornaments", 1, 0),
 }
 
@@ -32,7 +34,8 @@ def rug(m, size=(6, 2.2)):
 def braided_rug(m, size=(5, 3.6)):
     """Rags again, wound into an oval."""
     rim, start = np.array(circle(np.array(size) / 2, 24)), m.random.uniform(0, 4)
-    m.add("rag_rug", [[(0, 0.025, 0), (a[0], 0.025, a[1]), (b[0], 0.025, b[1])] for a, b in zip(rim, np.roll(rim, 1, axis=0))],
+    m.add("rag_rug",
+          [[(0, 0.025, 0), (a[0], 0.025, a[1]), (b[0], 0.025, b[1])] for a, b in zip(rim, np.roll(rim, 1, axis=0))],
           [[(start, 0.3), (start + size[0] / 2, 0), (start + size[0] / 2, 0.6)]] * len(rim))
 
 
@@ -46,7 +49,8 @@ def frame(m, size, material, width=0.13):
     loops = [[(x * (size[0] / 2 + out), y * (size[1] / 2 + out), z) for x, y in [(1, -1), (1, 1), (-1, 1), (-1, -1)]]
              for out, z in [(width, 0), (width * 0.8, 0.11), (0, 0.04)]]
     for i, grain in enumerate("xyxy"):
-        m.add(material, [[outer[i - 1], outer[i], inner[i], inner[i - 1]] for outer, inner in zip(loops, loops[1:])], grain=grain)
+        m.add(material, [[outer[i - 1], outer[i], inner[i], inner[i - 1]] for outer, inner in zip(loops, loops[1:])],
+              grain=grain)
 
 
 @piece
@@ -63,7 +67,8 @@ def picture(m, of="lake", size=(1.6, 1.2), wood="walnut", askew=0):
 def mirror(m, size=(1.1, 1.8), wood="brass"):
     """Gone blind with age."""
     frame(m, size, wood)
-    m.picture("steel", size, (0, 0, 0.04), tint=lambda p: np.array((0.5, 0.56, 0.58)) * (1 + 0.45 * (p[0] + p[1]) / max(size)))
+    m.picture("steel", size, (0, 0, 0.04),
+              tint=lambda p: np.array((0.5, 0.56, 0.58)) * (1 + 0.45 * (p[0] + p[1]) / max(size)))
 
 
 @piece
@@ -92,5 +97,6 @@ def herbs(m, count=4):
     spindle(m, "rope", (-count * 0.3, 0, 0.15), (count * 0.3, 0, 0.15), 0.015)
     for i in range(count):
         length = m.random.uniform(0.7, 1.1)
-        m.lathe("straw", [(0, -length), (0.17, -length * 0.75), (0.03, -0.15), (0.05, 0)], ((i + 0.5 - count / 2) * 0.55, 0, 0.17),
+        m.lathe("straw", [(0, -length), (0.17, -length * 0.75), (0.03, -0.15), (0.05, 0)],
+                ((i + 0.5 - count / 2) * 0.55, 0, 0.17),
                 sides=5, smooth=80, tint=m.random.choice(["#8a9a6a", "#a89878", "#8f7a88"]))

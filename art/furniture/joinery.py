@@ -11,7 +11,8 @@ def panel(m, material, size, at=0, *, frame=0.18, depth=0.04, raised=False, tint
     steps = [(0, 0, 1), (frame, 0, 0.72), (frame + depth, -depth, 0.9)]
     if raised:
         steps += [(frame + depth + 0.1, -depth / 4, 1)]
-    loops = [[(x * (size[0] / 2 - inset), y * (size[1] / 2 - inset), z) for x, y in [(1, -1), (1, 1), (-1, 1), (-1, -1)]]
+    loops = [[(x * (size[0] / 2 - inset), y * (size[1] / 2 - inset), z)
+              for x, y in [(1, -1), (1, 1), (-1, 1), (-1, -1)]]
              for inset, z, _ in steps]
     with m.at(at, **options):
         for outer, inner, (_, _, shade) in zip(loops, loops[1:], steps):
@@ -36,7 +37,8 @@ def moulding(m, material, size, profile, at=0, *, against_wall=True, caps="top",
 
 def top(m, material, size, at, *, overhang=0.08, **options):
     """A board with a softened edge, whose upper face is at `at`."""
-    moulding(m, material, size, [(overhang - 0.04, -0.1), (overhang, -0.04), (overhang - 0.03, 0)], at, caps="bottom top", **options)
+    moulding(m, material, size, [(overhang - 0.04, -0.1), (overhang, -0.04), (overhang - 0.03, 0)], at,
+             caps="bottom top", **options)
 
 
 def cornice(m, material, size, at):
@@ -76,7 +78,7 @@ def carcass(m, material, width, low, high, depth, *, wall=0.08, lining="pine", c
 
 
 def hinges(m, name, width, at):
-    """Markers for a pair of doors, at half their height. The left one is upside down, so one leaf and clip serve both."""
+    """Markers for a pair of doors, at half their height. The left is upside down, so one leaf serves both."""
     with m.at(at):
         m.marker(f"{name}Right", (-width, 0, 0))
         m.marker(f"{name}Left", (width, 0, 0), (0, 0, 180))

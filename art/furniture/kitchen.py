@@ -26,8 +26,10 @@ def counter(m, name, wood="paint_green", sink=False):
     hinges(m, name, CUPBOARD_DOOR[0], (0, low + 0.08 + CUPBOARD_DOOR[1] / 2, COUNTER_DEPTH))
     m.marker(f"{name}Inside", (0, low + 0.08, 0.8))
     if sink:
-        moulding(m, "enamel", (1.4, 0.75), [(0, 0), (0.08, 0.26), (0.02, 0.26), (-0.08, 0.03)], (0, COUNTER, 0.78), against_wall=False)
-        m.tube("brass", [(0, 2.5, 0), *[(0, y, z) for z, y in arc((0.45, 2.35), 0.15, 90, 0, 2)], (0, 2.25, 0.6)], 0.04, sides=5)
+        moulding(m, "enamel", (1.4, 0.75), [(0, 0), (0.08, 0.26), (0.02, 0.26), (-0.08, 0.03)], (0, COUNTER, 0.78),
+                 against_wall=False)
+        m.tube("brass", [(0, 2.5, 0), *[(0, y, z) for z, y in arc((0.45, 2.35), 0.15, 90, 0, 2)], (0, 2.25, 0.6)], 0.04,
+               sides=5)
         m.box("brass", (0.26, 0.05, 0.05), (0, 2.6, 0.3))
         spindle(m, "brass", (0, 2.5, 0.3), (0, 2.6, 0.3))
         m.marker(f"{name}Tap", (0, 2.25, 0.6))
@@ -99,8 +101,10 @@ def wood_stove(m, ceiling=5.8):
     m.span("brick", (-1.9, 0, 0), (1.9, 0.55, 1.7), skip="-y -z")
     m.span("brick", (-1.9, 0.55, 0), (1.9, 3.3, 0.25), skip="-y +y -z", tint=0.55)
     for _ in m.mirrored("x"):
-        m.extrude("plaster", [(0, 0.55), (1.6, 0.55), (1.6, 1.6), (0.8, 1.8), (0.8, 2.8), (1.6, 3.3), (0, 3.3)], 0.36, (1.74, 0, 0), turn=-90)
-    moulding(m, "plaster", (3.84, 1.7), [(-0.3, 0.2), (0, 0), (0.1, 0.05), (0.1, 0.25), (0, 0.3), (-0.7, 1.5), (-0.7, ceiling - 3.3)],
+        m.extrude("plaster", [(0, 0.55), (1.6, 0.55), (1.6, 1.6), (0.8, 1.8), (0.8, 2.8), (1.6, 3.3), (0, 3.3)], 0.36,
+                  (1.74, 0, 0), turn=-90)
+    moulding(m, "plaster", (3.84, 1.7),
+             [(-0.3, 0.2), (0, 0), (0.1, 0.05), (0.1, 0.25), (0, 0.3), (-0.7, 1.5), (-0.7, ceiling - 3.3)],
              (0, 3.3, 0.85), caps="bottom")
     m.span("iron", (-1.55, 0.55, 0.25), (1.55, 1.5, 1.6), skip="-x +x -y +y -z")
     top(m, "iron", (3, 1.35), (0, 1.6, 0.95))
@@ -134,7 +138,8 @@ def pan_rail(m):
     m.box("oak", (2.8, 0.18, 0.08), (0, 0, 0.04), skip="-z")
     for x, radius in [(-0.95, 0.28), (-0.15, 0.4), (0.8, 0.34)]:
         m.box("iron", (0.07, 0.6, 0.03), (x, -0.25, 0.1), skip="-z")
-        m.lathe("copper", [(radius, 0), (radius * 0.85, 0.2), (0, 0.2)], (x, -0.5 - radius, 0.02), turn=FACING_FRONT, sides=10, smooth=45)
+        m.lathe("copper", [(radius, 0), (radius * 0.85, 0.2), (0, 0.2)], (x, -0.5 - radius, 0.02), turn=FACING_FRONT,
+                sides=10, smooth=45)
 
 
 @piece
@@ -144,4 +149,5 @@ def bread_pole(m):
     for _ in m.mirrored("x"):
         spindle(m, "rope", (1.6, 0, 0), (1.6, -0.9, 0), 0.02)
     for x in np.linspace(-1.1, 0.9, 7):
-        m.lathe("concrete", [(0, -0.03), (0.42, 0), (0, 0.03)], (x, -0.95, 0), turn=(0, m.random.uniform(-12, 12), 90), sides=9, tint="#ffc880")
+        m.lathe("concrete", [(0, -0.03), (0.42, 0), (0, 0.03)], (x, -0.95, 0), turn=(0, m.random.uniform(-12, 12), 90),
+                sides=9, tint="#ffc880")

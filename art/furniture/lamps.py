@@ -11,7 +11,8 @@ WARM = "#ffc587"
 def shade(m, profile, at=0, lit=True, sides=16):
     """Brightest at the rim, where the bulb is nearest."""
     (_, low), (_, high) = profile[0], profile[-1]
-    m.lathe("lampshade" if lit else "paper", profile, at, sides=sides, tint=lambda p: 1 - 0.3 * (p[1] - low) / (high - low))
+    m.lathe("lampshade" if lit else "paper", profile, at, sides=sides,
+            tint=lambda p: 1 - 0.3 * (p[1] - low) / (high - low))
 
 
 def flame(m, at, power):
@@ -30,7 +31,8 @@ def table_lamp(m, power=70, foot="brass"):
 
 @piece
 def floor_lamp(m, power=110, solid=True):
-    m.lathe("walnut", [(0.42, 0), (0.4, 0.08), (0.07, 0.2), (0.05, 1.3), (0.1, 1.45), (0.04, 1.6), (0.04, 2.8)], sides=6)
+    m.lathe("walnut", [(0.42, 0), (0.4, 0.08), (0.07, 0.2), (0.05, 1.3), (0.1, 1.45), (0.04, 1.6), (0.04, 2.8)],
+            sides=6)
     shade(m, [(0.68, 2.65), (0.66, 2.8), (0.32, 3.45)], lit=power > 0)
     if power:
         m.light((0, 3.02, 0), WARM, power, 0.15)
@@ -64,15 +66,18 @@ def chandelier(m, power=170, drop=1.7):
     with m.at((0, -drop, 0)):
         m.sphere("iron", (0.14, 0.2, 0.14), sides=6)
         for _ in m.around(5):
-            m.tube("iron", [(0, y, z) for z, y in curve([(0.1, 0.05), (0.5, -0.2), (0.9, 0.1)], 2)], 0.035, sides=3, caps=False, smooth=130)
-            m.lathe("porcelain", [(0, 0.08), (0.12, 0.13), (0.045, 0.14), (0.045, 0.45)], (0, 0, 0.9), sides=4, smooth=95)
+            m.tube("iron", [(0, y, z) for z, y in curve([(0.1, 0.05), (0.5, -0.2), (0.9, 0.1)], 2)], 0.035, sides=3,
+                   caps=False, smooth=130)
+            m.lathe("porcelain", [(0, 0.08), (0.12, 0.13), (0.045, 0.14), (0.045, 0.45)], (0, 0, 0.9), sides=4,
+                    smooth=95)
             flame(m, (0, 0.45, 0.9), power / 5)
 
 
 @piece
 def sconce(m, power=60):
     m.lathe("brass", [(0.17, 0), (0.12, 0.05), (0, 0.07)], turn=FACING_FRONT, sides=6)
-    m.tube("brass", [(0, 0, 0), (0, -0.15, 0.3), (0, -0.08, 0.52), (0, 0.14, 0.55)], 0.035, sides=4, caps=False, smooth=95)
+    m.tube("brass", [(0, 0, 0), (0, -0.15, 0.3), (0, -0.08, 0.52), (0, 0.14, 0.55)], 0.035, sides=4, caps=False,
+           smooth=95)
     shade(m, [(0.3, 0.12), (0.16, 0.55)], (0, 0, 0.55), power > 0, sides=12)
     if power:
         m.light((0, 0.34, 0.55), WARM, power, 0.08)

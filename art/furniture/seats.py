@@ -13,7 +13,8 @@ SEAT = 0.85
 @piece
 def chair(m, wood="paint_white", solid=True):
     """A stick-back kitchen chair."""
-    m.extrude(wood, symmetric([(0.36, -0.42), (0.45, 0.28), (0.32, 0.44)]), 0.08, (0, SEAT - 0.04, 0), turn=FACING_FRONT)
+    m.extrude(wood, symmetric([(0.36, -0.42), (0.45, 0.28), (0.32, 0.44)]), 0.08, (0, SEAT - 0.04, 0),
+              turn=FACING_FRONT)
     for _ in m.mirrored("xz"):
         spindle(m, wood, (0.41, 0, 0.41), (0.28, SEAT - 0.05, 0.28), (0.04, 0.06))
     for _ in m.mirrored("x"):
@@ -57,7 +58,8 @@ def rocking_chair(m, wood="walnut"):
     m.cushion("floral", (0.95, 0.16, 0.9), (0, 0.88, 0.03), turn=(-5, 0, 0), sides=8)
     for x in np.linspace(-0.48, 0.48, 7):
         spindle(m, wood, (x * 0.9, 0.75, -0.45), (x, 2.25, -0.9), 0.035)
-    m.extrude(wood, symmetric([(0.56, 0), (0.62, 0.22), (0.3, 0.36), (0, 0.38)]), 0.08, (0, 2.2, -0.89), turn=(-16, 0, 0))
+    m.extrude(wood, symmetric([(0.56, 0), (0.62, 0.22), (0.3, 0.36), (0, 0.38)]), 0.08, (0, 2.2, -0.89),
+              turn=(-16, 0, 0))
     m.collider((1.2, 1.4, 1.6), (0, 0.7, -0.15))
 
 
@@ -73,9 +75,11 @@ def sofa(m, width=4.2, tint="#7d3f38", cloth="linen", wood="walnut"):
     seats = max(1, round(width / 2))
     for i in range(seats):
         across = (width - 0.6) / seats
-        m.box(cloth, (across, 0.4, 1.3), ((i + 0.5) * across + 0.3 - x, 0.73, 1.12), bevel=0.12, tint=tint, smooth=60, skip="-y")
+        m.box(cloth, (across, 0.4, 1.3), ((i + 0.5) * across + 0.3 - x, 0.73, 1.12), bevel=0.12, tint=tint, smooth=60,
+              skip="-y")
     for _ in m.mirrored("x"):
-        m.extrude(cloth, [(-0.14, 0.5), (0.12, 0.5), *arc((0.08, 1.2), 0.22, -50, 190, 4)], 1.36, (x - 0.2, 0, 1), tint=tint, smooth=70)
+        m.extrude(cloth, [(-0.14, 0.5), (0.12, 0.5), *arc((0.08, 1.2), 0.22, -50, 190, 4)], 1.36, (x - 0.2, 0, 1),
+                  tint=tint, smooth=70)
         for z in (0.42, 1.6):
             tapered_leg(m, wood, 0.32, 0.2, (x - 0.22, 0, z))
     if seats > 1:

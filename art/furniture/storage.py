@@ -26,9 +26,11 @@ def wardrobe(m, name, wood="walnut"):
         board(m, wood, (width / 2 - post, 0, depth), (width / 2, height, depth + 0.1), skip="-y +y +z")
         for low, high in [(0, 1.4), (1.4, height)]:
             panel(m, wood, (post, high - low), (width / 2 - post / 2, (low + high) / 2, depth + 0.1), frame=0.16)
-            panel(m, wood, (depth + 0.1, high - low), (width / 2 + 0.045, (low + high) / 2, depth / 2 + 0.05), turn=90, frame=0.28)
+            panel(m, wood, (depth + 0.1, high - low), (width / 2 + 0.045, (low + high) / 2, depth / 2 + 0.05), turn=90,
+                  frame=0.28)
         m.span(wood, (width / 2, 0, depth), (width / 2 + 0.045, height, depth + 0.1), skip="-x +x -y +y -z")
-    m.span(wood, (post - width / 2, sill + WARDROBE_DOOR[1], depth), (width / 2 - post, height, depth + 0.1), skip="-x +x +y")
+    m.span(wood, (post - width / 2, sill + WARDROBE_DOOR[1], depth), (width / 2 - post, height, depth + 0.1),
+           skip="-x +x +y")
     cornice(m, wood, (width + 0.09, depth + 0.1), (0, height, depth / 2 + 0.05))
     m.extrude(wood, symmetric([(1.3, 0), (0.8, 0.12), (0.4, 0.36), (0, 0.44)]), 0.1, (0, height + 0.34, depth + 0.1))
     spindle(m, "brass", (-width / 2, 3.7, 1.1), (width / 2, 3.7, 1.1))
@@ -40,7 +42,7 @@ def wardrobe(m, name, wood="walnut"):
 
 
 def drawer_case(m, name, wood, drawer, columns, rows, height):
-    """Drawers in a case under a top at `height`, marked `Drawer1` onwards from the top. Returns its width and underside."""
+    """Drawers in a case under a top at `height`, marked `Drawer1` onwards. Returns its width and underside."""
     width, rise, depth = drawer
     gap = 0.08
     across, low, front = columns * (width + gap) + gap, height - 0.1 - rows * (rise + gap), depth + 0.2
@@ -74,7 +76,8 @@ def _case_on_legs(m, name, wood, drawer, columns, rows, height):
 def chest_of_drawers(m, name, wood="oak"):
     """Two wide drawers; 1.9 high."""
     across, low, depth = _case_on_legs(m, name, wood, WIDE_DRAWER, 1, 2, 1.9)
-    apron = symmetric([(0, -0.2), (0.25, -0.08), (across / 2 - 0.4, -0.06), (across / 2 - 0.15, -0.2), (across / 2 - 0.15, 0)])
+    apron = symmetric([(0, -0.2), (0.25, -0.08), (across / 2 - 0.4, -0.06), (across / 2 - 0.15, -0.2),
+                       (across / 2 - 0.15, 0)])
     m.extrude(wood, apron, 0.06, (0, low, depth - 0.05))
 
 
@@ -106,7 +109,8 @@ def sideboard(m, name, wood="oak"):
     m.span(wood, (-across / 2, 1.7, 0), (across / 2, 3.9, 0.12), skip="-y -z", tint=0.75)
     cornice(m, wood, (across, 0.45), (0, 3.9, 0.225))
     for _ in m.mirrored("x"):
-        m.extrude(wood, [(0, 1.7), (0.25, 1.7), (0.2, 2.1), (0.45, 2.45), (0.45, 3.9), (0, 3.9)], 0.07, (across / 2, 0, 0), turn=-90)
+        m.extrude(wood, [(0, 1.7), (0.25, 1.7), (0.2, 2.1), (0.45, 2.45), (0.45, 3.9), (0, 3.9)], 0.07,
+                  (across / 2, 0, 0), turn=-90)
     for y in (2.5, 3.2, 3.87):
         m.span(wood, (-across / 2, y - 0.03, 0.1), (across / 2, y + 0.03, 0.45), skip="-x +x -z")
     for x, y in [(-0.9, 2.5), (-0.2, 2.5), (0.9, 2.5), (-0.8, 3.2), (0.1, 3.2), (0.85, 3.2)]:
@@ -162,7 +166,8 @@ def shelf(m, name="", width=2.6, depth=0.6, wood="pine", stock=None):
     """Hangs on the wall with its `Top` at the origin. `stock` is books or jars."""
     board(m, wood, (-width / 2, -0.07, 0), (width / 2, 0, depth), skip="-z")
     for _ in m.mirrored("x"):
-        m.extrude(wood, [(0, -0.07), (depth * 0.85, -0.07), (depth * 0.3, -0.25), (0, -0.6)], 0.07, (width / 2 - 0.3, 0, 0), turn=-90)
+        m.extrude(wood, [(0, -0.07), (depth * 0.85, -0.07), (depth * 0.3, -0.25), (0, -0.6)], 0.07,
+                  (width / 2 - 0.3, 0, 0), turn=-90)
     if stock:
         {"books": books, "jars": jars}[stock](m, length=width - 0.4)
     if name:

@@ -10,7 +10,8 @@ from .joinery import FACING_FRONT, board, panel, spindle
 @piece
 def barrel(m, height=1.8):
     with m.at(scale=height / 1.8):
-        m.lathe("old_wood", [(0.58, 0), (0.72, 0.6), (0.72, 1.2), (0.58, 1.8), (0.52, 1.8), (0.52, 1.72), (0, 1.72)], sides=10, tint="#e0c8a8")
+        m.lathe("old_wood", [(0.58, 0), (0.72, 0.6), (0.72, 1.2), (0.58, 1.8), (0.52, 1.8), (0.52, 1.72), (0, 1.72)],
+                sides=10, tint="#e0c8a8")
         for low, high in [((0.65, 0.25), (0.68, 0.38)), ((0.68, 1.42), (0.65, 1.55))]:
             m.lathe("rust", [low, high], sides=10, tint=0.7)
         m.collider((1.25, 1.8, 1.25), (0, 0.9, 0))
@@ -31,14 +32,16 @@ def crate(m, name="", size=(1.5, 1.3, 1.5), wood="old_wood", solid=True):
 
 @piece
 def sack(m):
-    m.lathe("burlap", [(0.45, 0), (0.6, 0.3), (0.5, 0.9), (0.12, 1.25), (0.24, 1.48), (0, 1.35)], sides=7, scale=(1, 1, 0.8),
+    m.lathe("burlap", [(0.45, 0), (0.6, 0.3), (0.5, 0.9), (0.12, 1.25), (0.24, 1.48), (0, 1.35)], sides=7,
+            scale=(1, 1, 0.8),
             turn=(m.random.uniform(-6, 6), m.random.uniform(0, 360), 0))
     m.collider((0.9, 1.1, 0.9), (0, 0.55, 0))
 
 
 @piece
 def milk_churn(m):
-    m.lathe("steel", [(0.38, 0), (0.38, 0.85), (0.2, 1.1), (0.2, 1.25), (0.27, 1.3), (0, 1.4)], sides=9, tint=0.8, smooth=45)
+    m.lathe("steel", [(0.38, 0), (0.38, 0.85), (0.2, 1.1), (0.2, 1.25), (0.27, 1.3), (0, 1.4)], sides=9, tint=0.8,
+            smooth=45)
     m.collider((0.7, 1.3, 0.7), (0, 0.65, 0))
 
 
@@ -89,7 +92,8 @@ def firewood(m, width=3, rows=3):
             radius, length = m.random.uniform(0.2, 0.26), m.random.uniform(1, 1.2)
             with m.at((x, 0.21 + 0.37 * row, 0), (0, 0, m.random.uniform(0, 72))):
                 m.lathe("bark", [(radius, 0), (radius, length)], turn=FACING_FRONT, sides=5, smooth=80)
-                m.lathe("pine", [(radius, length), (0, length)], turn=FACING_FRONT, sides=5, tint=m.random.uniform(0.75, 1))
+                m.lathe("pine", [(radius, length), (0, length)], turn=FACING_FRONT, sides=5,
+                        tint=m.random.uniform(0.75, 1))
     m.collider((width, 0.38 * rows, 1.1), (0, 0.19 * rows, 0.55))
 
 

@@ -46,7 +46,8 @@ class Document:
             entry["extras"] = _plain(node.extras)
         if node.faces:
             materials = sorted({face.material for face in node.faces})
-            primitives = [self.primitive(name, [face for face in node.faces if face.material == name]) for name in materials]
+            primitives = [self.primitive(name, [face for face in node.faces if face.material == name])
+                          for name in materials]
             entry["mesh"] = self.add("meshes", {"name": node.name, "primitives": primitives})
         if node.children:
             entry["children"] = [self.add_node(child) for child in node.children]
@@ -67,7 +68,8 @@ class Document:
 
         _, firsts, welded = np.unique(np.hstack(list(columns.values())), axis=0, return_index=True, return_inverse=True)
         starts = np.cumsum([0] + [len(face.points) for face in faces])
-        corners = [start + i for start, face in zip(starts, faces) for triangle in face.triangles() for i in triangle[::-1]]
+        corners = [start + i for start, face in zip(starts, faces) for triangle in face.triangles()
+                   for i in triangle[::-1]]
         indices = welded.ravel()[corners].astype(np.uint16 if len(firsts) < 65535 else np.uint32)
         return {"attributes": {name: self.add_accessor(values[firsts], name) for name, values in columns.items()},
                 "indices": self.add_accessor(indices), "material": self.add_material(material)}

@@ -24,7 +24,9 @@ class Material:
     @functools.cache
     def mean_colour(self):
         """Linear red, green and blue, as seen from afar."""
-        pixels = np.asarray(Image.open(ASSETS / self.texture).convert("RGB")) / 255 if self.texture else np.ones((1, 1, 3))
+        if not self.texture:
+            return colour(self.tint)
+        pixels = np.asarray(Image.open(ASSETS / self.texture).convert("RGB")) / 255
         return colour(self.tint) * (pixels ** 2.2).mean(axis=(0, 1))
 
 
@@ -37,7 +39,8 @@ def colour(value):
 
 def material_named(name):
     if name not in MATERIALS:
-        raise KeyError(f"no material is called {name}; the nearest are {difflib.get_close_matches(name, MATERIALS, 4, 0)}")
+        nearest = difflib.get_close_matches(name, MATERIALS, n=4, cutoff=0)
+        raise KeyError(f"no material is called {name}; the nearest are {', '.join(nearest)}")
     return MATERIALS[name]
 
 

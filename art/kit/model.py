@@ -95,7 +95,8 @@ class Model(Shapes):
 
     def bounds(self):
         """The lowest and highest corner of everything built so far."""
-        points = np.concatenate([moved(matrix, face.points) for node, matrix in self.root.walk() for face in node.faces])
+        points = np.concatenate([moved(matrix, face.points) for node, matrix in self.root.walk()
+                                 for face in node.faces])
         return points.min(axis=0), points.max(axis=0)
 
     def triangle_count(self):
@@ -127,11 +128,12 @@ class Model(Shapes):
         all_normals = corner_normals(placed_polygons, smooth)
         for (own, corners), points, normals in zip(kept, placed_polygons, all_normals):
             tints = np.array([colour(tint(p)) for p in own]) if callable(tint) else np.tile(colour(tint), (len(own), 1))
-            self.node.faces.append(Face(material, points, normals, corners if fit else corners / look.size + shift, tints))
+            self.node.faces.append(Face(material, points, normals, corners if fit else corners / look.size + shift,
+                                        tints))
 
     @staticmethod
     def _flat_uvs(look, polygons, placed, grain):
-        """Grain belongs to the piece. Other patterns belong to the object, so they carry on from one wall to the next."""
+        """Grain belongs to the piece. Other patterns belong to the object, and carry on from wall to wall."""
         if look.grained:
             longest = np.argmax(np.ptp(np.concatenate(polygons), axis=0))
             return [projected(points, AXES[grain or "xyz"[longest]]) for points in polygons]

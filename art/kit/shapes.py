@@ -68,7 +68,8 @@ class Shapes:
         rings = []
         for point, tangent, size in zip(path, tangents, np.broadcast_to(radius, len(path))):
             side = unit(side - tangent * (side @ tangent))
-            rings.append(point + size * (np.outer(np.cos(angles), side) + np.outer(np.sin(angles), np.cross(side, tangent))))
+            rings.append(point + size
+                         * (np.outer(np.cos(angles), side) + np.outer(np.sin(angles), np.cross(side, tangent))))
         self._skin(material, rings + rings[:loop], closed=True, caps=caps and not loop, **options)
 
     def ring(self, material, radius, thickness, at=0, *, steps=10, sides=4, **options):
@@ -89,7 +90,8 @@ class Shapes:
         layers = [(outline, -depth / 2), (outline, depth / 2)]
         if bevel:
             inner = _inset(outline, bevel)
-            layers = [(inner, -depth / 2), (outline, bevel - depth / 2), (outline, depth / 2 - bevel), (inner, depth / 2)]
+            layers = [(inner, -depth / 2), (outline, bevel - depth / 2), (outline, depth / 2 - bevel),
+                      (inner, depth / 2)]
         rings = [np.column_stack([points, np.full(len(points), z)]) for points, z in layers]
         polygons = [[back[i - 1], back[i], front[i], front[i - 1]]
                     for back, front in zip(rings, rings[1:]) for i in range(len(outline))]
@@ -136,7 +138,9 @@ class Shapes:
         def marks(axis):
             before, after = drop[2 * axis:2 * axis + 2]
             top = np.linspace(-half[axis], half[axis], steps[axis] + 1)
-            return [*[top[0] - before, top[0] - 0.1][:2 * bool(before)], *top, *[top[-1] + 0.1, top[-1] + after][:2 * bool(after)]]
+            hem_before = [top[0] - before, top[0] - 0.1] if before else []
+            hem_after = [top[-1] + 0.1, top[-1] + after] if after else []
+            return [*hem_before, *top, *hem_after]
 
         def point(flat):
             on_top = np.clip(flat, -half, half)

@@ -36,7 +36,8 @@ def wardrobe_door(m, wood):
         panel(m, wood, (width, waist), (width / 2, waist / 2, THICKNESS), frame=0.26, raised=True)
         stiles_and_rails(m, wood, waist, height, width, 0.26)
         for y in np.arange(waist + 0.35, height - 0.3, 0.19):
-            m.box(wood, (width - 0.52, 0.02, 0.11), (width / 2, y, THICKNESS / 2), turn=(25, 0, 0), skip="-x +x", tint=0.85)
+            m.box(wood, (width - 0.52, 0.02, 0.11), (width / 2, y, THICKNESS / 2), turn=(25, 0, 0), skip="-x +x",
+                  tint=0.85)
         knob(m, (width - 0.13, 1.9, THICKNESS), radius=0.08)
         solid(m, (width, height, THICKNESS), (width / 2, height / 2, THICKNESS / 2))
 
@@ -101,5 +102,6 @@ def drawer(m, size, wood):
         knob(m, (0, height / 2, 0.02))
         return
     for _ in m.mirrored("x"):
-        m.tube("brass", [(0.6 + across, height * 0.62 + y, 0.07) for across, y in arc((0, 0), (0.18, 0.15), 180, 360, 4)], 0.025, sides=4)
+        m.tube("brass", [(0.6 + across, height * 0.62 + y, 0.07)
+                         for across, y in arc((0, 0), (0.18, 0.15), 180, 360, 4)], 0.025, sides=4)
         m.box("brass", (0.46, 0.09, 0.03), (0.6, height * 0.62, 0.035), skip="-z", tint=0.8)

@@ -57,7 +57,8 @@ def panelled(m, wood, size=INNER):
             columns = 1 if high - low < 0.8 else 2
             across = (width - 0.36) / columns
             for column in range(columns):
-                panel(m, wood, (across, high - low), (0.18 + (column + 0.5) * across, (low + high) / 2, 0), frame=0.16, raised=True)
+                panel(m, wood, (across, high - low), (0.18 + (column + 0.5) * across, (low + high) / 2, 0), frame=0.16,
+                      raised=True)
         handle(m, (width - 0.19, 1.95, 0))
 
 
@@ -74,17 +75,21 @@ def ledged(m, wood, size=INNER, heart=False, window=False):
     for i in range(count):
         glazed = window and 0 < i < count - 1
         for low, high in [(0, 2.2), (3.1, height)] if glazed else [(0, height)]:
-            section = [(0, -0.11), (0.025, -THICKNESS), (board - 0.025, -THICKNESS), (board, -0.11), (board, -0.03), (board - 0.025, 0), (0.025, 0), (0, -0.03)]
-            m.loft(wood, [[(x + i * board, y, z) for x, z in section] for y in (low, high)], smooth=0, tint=m.random.uniform(0.8, 1))
+            section = [(0, -0.11), (0.025, -THICKNESS), (board - 0.025, -THICKNESS), (board, -0.11), (board, -0.03),
+                       (board - 0.025, 0), (0.025, 0), (0, -0.03)]
+            m.loft(wood, [[(x + i * board, y, z) for x, z in section] for y in (low, high)], smooth=0,
+                   tint=m.random.uniform(0.8, 1))
     for y in (0.7, height - 0.7):
         m.box(wood, (width - 0.3, 0.36, 0.09), (width / 2, y, -THICKNESS - 0.045), skip="+z", tint=0.8)
-        m.extrude("iron", [(0, -0.1), (1.4, -0.05), (1.5, -0.13), (1.75, 0), (1.5, 0.13), (1.4, 0.05), (0, 0.1)], 0.04, (0, y, 0.01))
+        m.extrude("iron", [(0, -0.1), (1.4, -0.05), (1.5, -0.13), (1.75, 0), (1.5, 0.13), (1.4, 0.05), (0, 0.1)], 0.04,
+                  (0, y, 0.01))
     if not (window or heart):
         rise, run = height - 1.76, width - 0.7
         m.box(wood, (np.hypot(rise, run), 0.3, 0.07), (width / 2, height / 2, -THICKNESS - 0.035),
               turn=(0, 0, np.degrees(np.arctan2(rise, run))), skip="+z", tint=0.75)
     for _ in both_faces(m, size):
-        m.tube("iron", [(width - 0.3, 1.95 + y, z) for z, y in arc((0, 0), (0.2, 0.28), -90, 90, 4)], 0.04, sides=4, caps=False, smooth=95)
+        m.tube("iron", [(width - 0.3, 1.95 + y, z) for z, y in arc((0, 0), (0.2, 0.28), -90, 90, 4)], 0.04, sides=4,
+               caps=False, smooth=95)
         if heart:
             m.plate("black", HEART, (width / 2, height - 1.35, 0.01))
         if window:
@@ -101,8 +106,10 @@ def garage_door(m):
         for y in (-0.2, 0.2 - height):
             m.box("paint_white", (width / 2, 0.36, 0.07), (width / 4, y, 0.1), skip="-z -x +x", tint=0.75)
         for x in (0.09, width / 2 - 0.18):
-            m.box("paint_white", (0.18 if x < 1 else 0.36, height - 0.76, 0.07), (x, -height / 2, 0.1), skip="-z -y +y", tint=0.75)
-        m.box("paint_white", (5.2, 0.3, 0.05), (width / 4 - 0.08, -height / 2, 0.09), turn=(0, 0, 48), skip="-z", tint=0.7)
+            m.box("paint_white", (0.18 if x < 1 else 0.36, height - 0.76, 0.07), (x, -height / 2, 0.1), skip="-z -y +y",
+                  tint=0.75)
+        m.box("paint_white", (5.2, 0.3, 0.05), (width / 4 - 0.08, -height / 2, 0.09), turn=(0, 0, 48), skip="-z",
+              tint=0.7)
     with m.part("GarageBolt", (0, 2 - height, 0.14)):
         m.box("rust", (1.3, 0.6, 0.05), skip="-z")
         m.cylinder("steel", (0, -2, 0.08), (0, 0.2, 0.08), 0.05, sides=5)

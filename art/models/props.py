@@ -11,7 +11,7 @@ BRUSH_REACH = np.array((0, 0.6, 0.3))  # how far below and before a thing on a w
 
 
 def topples(m, width, height, depth=None):
-    """Colliders that are widest at the top, where he meets them, and stand on a small foot: a push tips them away."""
+    """Colliders that are widest at the top, where he meets them, on a small foot: a push tips them away."""
     depth, waist = depth or width, min(0.75 * height, 1.9)
     m.collider((width, height - waist, depth), (0, (height + waist) / 2, 0))
     m.collider((width * 0.8, waist - FOOT[1], depth * 0.8), (0, (waist + FOOT[1]) / 2, 0))
@@ -56,8 +56,8 @@ def chair(m):
 @model("props/candlestick")
 def candlestick(m):
     """A church's, as tall as his chest."""
-    m.lathe("brass", [(0, 0), (0.3, 0), (0.26, 0.08), (0.06, 0.22), (0.12, 0.4), (0.04, 0.55), (0.04, 1.1), (0.1, 1.2), (0.04, 1.3),
-                      (0.05, 1.62), (0.22, 1.74), (0, 1.72)])
+    m.lathe("brass", [(0, 0), (0.3, 0), (0.26, 0.08), (0.06, 0.22), (0.12, 0.4), (0.04, 0.55), (0.04, 1.1), (0.1, 1.2),
+                      (0.04, 1.3), (0.05, 1.62), (0.22, 1.74), (0, 1.72)])
     m.lathe("porcelain", [(0.07, 1.72), (0.07, 2.2), (0, 2.17)], sides=6, tint="#f0e4c0")
     spindle(m, "black", (0, 2.17, 0), (0.01, 2.27, 0), 0.01)
     topples(m, 0.4, 2.2)
@@ -67,8 +67,10 @@ def candlestick(m):
 def coat_stand(m):
     m.lathe("walnut", [(0, 0.25), (0.09, 0.3), (0.06, 3.2), (0.11, 3.3), (0, 3.42)], sides=6)
     for _ in m.around(4):
-        m.tube("walnut", [(0, y, z) for z, y in curve([(0.05, 0.65), (0.25, 0.25), (0.45, 0.03)], 2)], 0.045, sides=4, smooth=95)
-        m.tube("walnut", [(0, y, z) for z, y in curve([(0.05, 2.75), (0.3, 2.85), (0.38, 3.15)], 2)], 0.03, sides=4, smooth=95)
+        m.tube("walnut", [(0, y, z) for z, y in curve([(0.05, 0.65), (0.25, 0.25), (0.45, 0.03)], 2)], 0.045, sides=4,
+               smooth=95)
+        m.tube("walnut", [(0, y, z) for z, y in curve([(0.05, 2.75), (0.3, 2.85), (0.38, 3.15)], 2)], 0.03, sides=4,
+               smooth=95)
     with m.at((0, 2.85, 0.22)):
         clutter.garment(m, "#55463c", width=0.7, length=1.9)
     m.lathe("linen", [(0.4, 0), (0.22, 0.04), (0.2, 0.26), (0, 0.28)], (0, 3, -0.38), turn=(-25, 0, 0), tint="#3a3632")
@@ -80,7 +82,8 @@ def pedestal(m):
     """With an urn on it."""
     base = [(0.08, 0), (0.08, 0.14), (-0.08, 0.26), (-0.1, 1.5), (0.07, 1.66), (0.07, 1.74)]
     moulding(m, "plaster", (0.55, 0.55), base, against_wall=False, caps="bottom top")
-    m.lathe("tile_blue", [(0.15, 0), (0.07, 0.1), (0.3, 0.42), (0.28, 0.58), (0.1, 0.72), (0.18, 0.85), (0, 0.75)], (0, 1.74, 0), sides=10)
+    m.lathe("tile_blue", [(0.15, 0), (0.07, 0.1), (0.3, 0.42), (0.28, 0.58), (0.1, 0.72), (0.18, 0.85), (0, 0.75)],
+            (0, 1.74, 0), sides=10)
     topples(m, 0.66, 2.55)
 
 

@@ -35,7 +35,8 @@ def plaid(brush):
 def quilt(brush):
     patches = 2 * ((X * 6).astype(int) + 6 * (Y * 6).astype(int)) + (X * 6 % 1 > Y * 6 % 1)
     cloth = from_palette(brush, ["#b5a88c", "#5d7183", "#8a4a40", "#a9976c", "#66735a", "#c2bba6"], patches)
-    cloth = mix(cloth, "#ddd5c0", 0.4 * stencil(lambda pen: pen.flower((0, 0), 0.25, 5), 30, 30) * (brush.per_cell(patches) > 0))
+    cloth = mix(cloth, "#ddd5c0",
+                0.4 * stencil(lambda pen: pen.flower((0, 0), 0.25, 5), 30, 30) * (brush.per_cell(patches) > 0))
     puff = ramp(np.minimum(to_line(X, 6), to_line(Y, 6)), -4, 14)
     return woven(brush, shaded(cloth, (0.65 + 0.35 * puff) * relief(puff, 0.4)))
 
@@ -52,7 +53,8 @@ def gingham(brush):
 
 @texture
 def floral(brush):
-    return woven(brush, mix(mix("#bfb394", "#6a7552", 0.8 * stencil(rose_leaves, 4, 4)), "#96504a", stencil(rose_heads, 4, 4)))
+    return woven(brush, mix(mix("#bfb394", "#6a7552", 0.8 * stencil(rose_leaves, 4, 4)), "#96504a",
+                            stencil(rose_heads, 4, 4)))
 
 
 @texture
@@ -66,11 +68,13 @@ def rag_rug(brush):
 
 @texture
 def rope(brush):
-    return shaded("#b09868", (0.45 + 0.55 * np.abs(np.sin((X * 4 + Y * 4) * np.pi)) ** 0.6) * (1 + 0.08 * brush.noise(24, 5)))
+    return shaded("#b09868",
+                  (0.45 + 0.55 * np.abs(np.sin((X * 4 + Y * 4) * np.pi)) ** 0.6) * (1 + 0.08 * brush.noise(24, 5)))
 
 
 @texture
 def newspaper(brush):
     words = band(Y, 56, 2.2) * (brush.noise(3, 6) > -0.5) * (1 - band(X, 4, 7))
     headlines = band(Y - 0.08, 2, 11) * (brush.noise(5, 60) > -0.3) * (1 - band(X, 2, 16))
-    return brush.age(mix("#c9bd9c", "#3b3630", blur(np.where(band(Y - 0.08, 2, 22) > 0.5, headlines, 0.7 * words), 0.6)))
+    return brush.age(mix("#c9bd9c", "#3b3630",
+                         blur(np.where(band(Y - 0.08, 2, 22) > 0.5, headlines, 0.7 * words), 0.6)))

@@ -15,14 +15,16 @@ def glazed_tiles(brush, face, count):
     edge = np.minimum(to_line(X, count), to_line(Y, count))
     height = ramp(edge, 1, 6)
     tone = 1 + 0.04 * brush.per_cell((X * count).astype(int) + count * (Y * count).astype(int))
-    return brush.age(mix("#575043", shaded(face, tone * relief(height, 0.2) * (1 - 0.3 * hairlines(brush))), ramp(edge, 1, 2.5)))
+    return brush.age(mix("#575043", shaded(face, tone * relief(height, 0.2) * (1 - 0.3 * hairlines(brush))),
+                         ramp(edge, 1, 2.5)))
 
 
 def laid_stones(brush, cells, edge, colours, mortar, joint):
     height = ramp(edge, joint * 0.5, joint * 4) + 0.09 * brush.noise(26)
     face = mix(*colours, 0.5 + 0.5 * brush.per_cell(cells) + 0.12 * brush.noise(20))
     face = shaded(face, (1 + 0.14 * brush.per_cell(cells)) * (0.75 + 0.25 * height))
-    return brush.age(shaded(mix(mortar, face, ramp(edge, joint * 0.5, joint)), relief(height, 0.7) + 0.04 * brush.noise(2)))
+    return brush.age(shaded(mix(mortar, face, ramp(edge, joint * 0.5, joint)),
+                            relief(height, 0.7) + 0.04 * brush.noise(2)))
 
 
 @texture
@@ -33,7 +35,8 @@ def plaster(brush):
 @texture
 def concrete(brush):
     pits = ramp(brush.noise(3), 2.1, 3)
-    return brush.age(shaded("#8f8c85", (1 + 0.05 * brush.noise(60, roughness=2)) * (1 - 0.35 * pits - 0.4 * hairlines(brush))))
+    return brush.age(shaded("#8f8c85",
+                            (1 + 0.05 * brush.noise(60, roughness=2)) * (1 - 0.35 * pits - 0.4 * hairlines(brush))))
 
 
 @texture
@@ -97,7 +100,8 @@ def gravel(brush):
 @texture
 def earth(brush):
     lumps = brush.noise(22, roughness=1.7)
-    soil = mix(mix("#4c3d2d", "#66563f", 0.5 + 0.25 * brush.noise(80)), "#7f786c", ramp(brush.noise(5, roughness=0), 2.2, 2.7))
+    soil = mix(mix("#4c3d2d", "#66563f", 0.5 + 0.25 * brush.noise(80)), "#7f786c",
+               ramp(brush.noise(5, roughness=0), 2.2, 2.7))
     return shaded(soil, relief(lumps, 0.13))
 
 
@@ -116,7 +120,8 @@ def metal(brush):
 @texture
 def rust(brush):
     scale = brush.noise(40, roughness=2)
-    return shaded(mix(mix("#5a3523", "#8f5429", 0.5 + 0.25 * scale), "#4b4744", ramp(brush.noise(70), 0.3, 1.5)), relief(scale, 0.07))
+    return shaded(mix(mix("#5a3523", "#8f5429", 0.5 + 0.25 * scale), "#4b4744", ramp(brush.noise(70), 0.3, 1.5)),
+                  relief(scale, 0.07))
 
 
 @texture

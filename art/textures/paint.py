@@ -84,7 +84,8 @@ class Pen:
         along = np.array([np.sin(np.radians(angle)), np.cos(np.radians(angle))])
         across = np.array([along[1], -along[0]])
         steps = np.linspace(0, 1, 9)
-        self.shape([root + along * length * t + across * (side * width / 2 * np.sin(np.pi * t ** 1.3) + bend * length * t * t)
+        self.shape([root + along * length * t + across
+                    * (side * width / 2 * np.sin(np.pi * t ** 1.3) + bend * length * t * t)
                     for side in (1, -1) for t in steps[::side]], ink)
 
     def flower(self, at, radius, petals=6, ink=255):
@@ -123,4 +124,5 @@ class Brush:
         """Years of grime: soft, even, and with no blot that the eye would see repeat."""
         damp = ramp(self.noise(70, 140, roughness=1.8), -1, 3)
         picture = mix(picture, picture * rgb("#b49c78"), 0.3 * amount * damp)
-        return shaded(picture, 1 + amount * (0.025 * self.noise(10, 170) + 0.025 * self.noise(14) + 0.015 * self.noise(1.5)))
+        return shaded(picture,
+                      1 + amount * (0.025 * self.noise(10, 170) + 0.025 * self.noise(14) + 0.015 * self.noise(1.5)))

@@ -19,7 +19,8 @@ def drawn(draw):
 
 def lettering(text, size, at=(0.5, 0.5)):
     page = Image.new("L", (SIZE, SIZE))
-    ImageDraw.Draw(page).multiline_text(np.multiply(at, SIZE), text, 255, ImageFont.truetype("EBGaramond08-Regular.otf", size),
+    ImageDraw.Draw(page).multiline_text(np.multiply(at, SIZE), text, 255,
+                                        ImageFont.truetype("EBGaramond08-Regular.otf", size),
                                         anchor="mm", align="center")
     return np.asarray(page) / 255
 
@@ -29,7 +30,8 @@ def oval(x, y, width, height, soft=0.08):
 
 
 def varnished(brush, picture):
-    return brush.age(shaded(picture * rgb("#fff0d0"), (1 + 0.05 * brush.noise(12, 4)) * (0.6 + 0.4 * oval(0.5, 0.5, 0.6, 0.6, 0.6))))
+    return brush.age(shaded(picture * rgb("#fff0d0"),
+                            (1 + 0.05 * brush.noise(12, 4)) * (0.6 + 0.4 * oval(0.5, 0.5, 0.6, 0.6, 0.6))))
 
 
 def spruces(brush, ground, height, count):
@@ -49,12 +51,16 @@ def sky(brush, high, low, clouds):
 
 @texture
 def landscapes(brush):
-    lake = mix(mix(sky(brush, "#35465a", "#d0a56a", "#77655c"), "#f0e2b0", oval(0.62, 0.36, 0.05, 0.05)), "#1d2620", spruces(brush, 0.56, 0.2, 40))
-    lake = np.where((Y > 0.55)[..., None], shaded(np.roll(lake[::-1], 51, axis=0), 0.7 + 0.08 * brush.noise(60, 3)), lake)
+    lake = mix(mix(sky(brush, "#35465a", "#d0a56a", "#77655c"), "#f0e2b0", oval(0.62, 0.36, 0.05, 0.05)), "#1d2620",
+               spruces(brush, 0.56, 0.2, 40))
+    lake = np.where((Y > 0.55)[..., None], shaded(np.roll(lake[::-1], 51, axis=0), 0.7 + 0.08 * brush.noise(60, 3)),
+                    lake)
 
-    farm = mix(mix(sky(brush, "#6a8298", "#cfc7a5", "#e0d8c0"), "#2c3a2a", spruces(brush, 0.6, 0.25, 30)), "#7c7a40", Y > 0.59 + 0.01 * brush.noise(200))
+    farm = mix(mix(sky(brush, "#6a8298", "#cfc7a5", "#e0d8c0"), "#2c3a2a", spruces(brush, 0.6, 0.25, 30)), "#7c7a40",
+               Y > 0.59 + 0.01 * brush.noise(200))
     for code, outline in [("#8a3226", [(-0.2, -0.2), (0.16, -0.2), (0.16, -0.03), (-0.2, -0.03)]),
-                          ("#3a302a", [(-0.23, -0.03), (0.19, -0.03), (0.12, 0.08), (0.02, 0.08), (0.02, 0.12), (-0.02, 0.12), (-0.02, 0.08), (-0.16, 0.08)])]:
+                          ("#3a302a", [(-0.23, -0.03), (0.19, -0.03), (0.12, 0.08), (0.02, 0.08), (0.02, 0.12),
+                                       (-0.02, 0.12), (-0.02, 0.08), (-0.16, 0.08)])]:
         farm = mix(farm, code, drawn(lambda pen: pen.shape(outline)))
     farm = mix(farm, "#e5dcc0", (to_line(X + 0.03, 10) < 9) * (np.abs(X - 0.48) < 0.15) * (np.abs(Y - 0.6) < 0.025))
 
@@ -62,9 +68,11 @@ def landscapes(brush):
     for code, ground, height in [("#6a786c", 0.62, 0.4), ("#42503f", 0.75, 0.55), ("#1a221a", 0.98, 0.8)]:
         forest = mix(forest, code, np.maximum(spruces(brush, ground, height, 6), Y > ground - 0.01))
 
-    storm = mix(sky(brush, "#22282e", "#8d8a70", "#454a4c"), mix("#24393a", "#a8b5a5", ramp(brush.noise(45, 8), 0.5, 2.2)), Y > 0.6 + 0.012 * brush.noise(50))
+    storm = mix(sky(brush, "#22282e", "#8d8a70", "#454a4c"),
+                mix("#24393a", "#a8b5a5", ramp(brush.noise(45, 8), 0.5, 2.2)), Y > 0.6 + 0.012 * brush.noise(50))
     storm = mix(storm, "#c9bc98", drawn(lambda pen: pen.shape([(-0.1, -0.08), (0.13, -0.03), (-0.04, 0.24)])))
-    storm = mix(storm, "#241a12", drawn(lambda pen: pen.shape([(-0.17, -0.1), (0.2, -0.03), (0.12, -0.13), (-0.12, -0.16)])))
+    storm = mix(storm, "#241a12",
+                drawn(lambda pen: pen.shape([(-0.17, -0.1), (0.2, -0.03), (0.12, -0.13), (-0.12, -0.16)])))
     return sheet(*(varnished(brush, picture) for picture in (lake, farm, forest, storm)))
 
 
@@ -74,12 +82,14 @@ def sitter(picture, x, y, size, clothes, hair, beard=False):
         return oval(x + dx * size, y + dy * size, width * size, height * size, soft)
 
     picture = mix(mix(picture, clothes, spot(0, 3.7, 2.1, 2.6, 0.03)), "#c4b698", spot(0, 1.15, 0.5, 0.35))
-    picture = mix(mix(picture, hair, spot(0, -0.22, 0.95, 1.02)), shaded("#cdb996", 1 - 0.35 * (X - x) / size), spot(0, 0.12, 0.72, 0.95))
+    picture = mix(mix(picture, hair, spot(0, -0.22, 0.95, 1.02)), shaded("#cdb996", 1 - 0.35 * (X - x) / size),
+                  spot(0, 0.12, 0.72, 0.95))
     if beard:
         picture = mix(picture, hair, spot(0, 0.92, 0.6, 0.55, 0.2))
     for side in (-1, 1):
         picture = mix(picture, hair, spot(side * 0.48, -0.68, 0.52, 0.3))
-        picture = mix(picture, "#4a3a2a", 0.75 * spot(side * 0.3, -0.03, 0.22, 0.15, 0.7) + 0.3 * spot(side * 0.5, 0.45, 0.14, 0.25, 0.9))
+        picture = mix(picture, "#4a3a2a",
+                      0.75 * spot(side * 0.3, -0.03, 0.22, 0.15, 0.7) + 0.3 * spot(side * 0.5, 0.45, 0.14, 0.25, 0.9))
         picture = mix(picture, "#120d08", spot(side * 0.3, -0.02, 0.08, 0.06, 0.3))
     return mix(picture, "#3a2a1e", 0.45 * spot(0.09, 0.25, 0.08, 0.2, 0.7) + 0.8 * spot(0, 0.63, 0.24, 0.035, 0.5))
 
@@ -89,11 +99,14 @@ def portraits(brush):
     def studio():
         return shaded("#7d6c52", 1 + 0.12 * brush.noise(120))
 
-    wedding = sitter(sitter(studio(), 0.38, 0.4, 0.085, "#1e1913", "#2a2118", True), 0.62, 0.47, 0.08, "#c9bfa5", "#ddd4bc")
+    wedding = sitter(sitter(studio(), 0.38, 0.4, 0.085, "#1e1913", "#2a2118", True), 0.62, 0.47, 0.08, "#c9bfa5",
+                     "#ddd4bc")
     wedding = mix(wedding, "#17110c", oval(0.38, 0.41, 0.08, 0.1, 0.3) * (brush.noise(2, 40) > -0.4))
-    photographs = [sitter(studio(), 0.5, 0.42, 0.15, "#1e1913", "#4d463c"), sitter(studio(), 0.5, 0.4, 0.15, "#262019", "#2a2118", True),
+    photographs = [sitter(studio(), 0.5, 0.42, 0.15, "#1e1913", "#4d463c"),
+                   sitter(studio(), 0.5, 0.4, 0.15, "#262019", "#2a2118", True),
                    sitter(studio(), 0.5, 0.48, 0.14, "#b3a78c", "#8d7650"), wedding]
-    return sheet(*(varnished(brush, mix("#a89878", picture, oval(0.5, 0.5, 0.34, 0.45, 0.02))) for picture in photographs))
+    return sheet(*(varnished(brush, mix("#a89878", picture, oval(0.5, 0.5, 0.34, 0.45, 0.02)))
+                   for picture in photographs))
 
 
 @texture
@@ -102,12 +115,15 @@ def ornaments(brush):
         pen.leaf(np.zeros(2), 95, 0.24, 0.05)
         pen.leaf(np.zeros(2), 48, 0.36, 0.035)
 
-    dial = mix("#d8cfb4", "#2a241c", drawn(hands) + oval(0.5, 0.5, 0.47, 0.47, 0.005) - oval(0.5, 0.5, 0.46, 0.46, 0.005))
+    dial = mix("#d8cfb4", "#2a241c",
+               drawn(hands) + oval(0.5, 0.5, 0.47, 0.47, 0.005) - oval(0.5, 0.5, 0.46, 0.46, 0.005))
     for hour in range(1, 13):
-        dial = mix(dial, "#2a241c", lettering(str(hour), 64, (0.5 + 0.37 * np.sin(hour * np.pi / 6), 0.5 - 0.37 * np.cos(hour * np.pi / 6))))
+        dial = mix(dial, "#2a241c", lettering(str(hour), 64, (0.5 + 0.37 * np.sin(hour * np.pi / 6),
+                                                              0.5 - 0.37 * np.cos(hour * np.pi / 6))))
 
     def blooms(pen):
-        for at, radius in [((0, 0.02), 0.15), ((-0.27, 0.22), 0.1), ((0.27, 0.22), 0.1), ((-0.24, -0.26), 0.08), ((0.24, -0.26), 0.08)]:
+        for at, radius in [((0, 0.02), 0.15), ((-0.27, 0.22), 0.1), ((0.27, 0.22), 0.1), ((-0.24, -0.26), 0.08),
+                           ((0.24, -0.26), 0.08)]:
             pen.flower(at, radius, 7)
             pen.dot(at, radius * 0.25, ink=0)
 
@@ -119,7 +135,8 @@ def ornaments(brush):
     flowers = mix(mix(mix("#b9a87c", "#3f5a48", drawn(foliage)), "#9a3d2c", drawn(blooms)), "#4a3626", border > 0.47)
 
     sampler = mix("#cfc4a6", "#8a302a", lettering("Borta bra\nmen hemma\nbäst", 84))
-    sampler = mix(sampler, "#46607a", stencil(lambda pen: pen.flower((0, 0), 0.45, 4), 12, 12, False) * (border > 0.415))
+    sampler = mix(sampler, "#46607a",
+                  stencil(lambda pen: pen.flower((0, 0), 0.45, 4), 12, 12, False) * (border > 0.415))
     sampler = shaded(sampler, 0.85 + 0.15 * ramp(np.minimum(to_line(X, 64), to_line(Y, 64)), 0, 2))
 
     calendar = mix("#cfc4a6", "#8a302a", lettering("NOVEMBER", 62, (0.5, 0.16)))
@@ -153,4 +170,5 @@ def carpet(brush):
     border = mix("#28303f", "#a8875a", stencil(lambda pen: pen.flower((0, 0), 0.4, 8), 12, 12, False))
     pile = mix(mix(field, "#5a2824", edge > 0.39), border, edge > 0.416)
     pile = mix(pile, "#a8946a", (np.abs(edge - 0.39) < 0.004) | (np.abs(edge - 0.416) < 0.003))
-    return brush.age(shaded(mix(pile, "#7a6a55", 0.3 * ramp(blur(brush.noise(90), 1), 0, 2)), 1 + 0.07 * brush.noise(1.5)))
+    return brush.age(shaded(mix(pile, "#7a6a55", 0.3 * ramp(blur(brush.noise(90), 1), 0, 2)),
+                            1 + 0.07 * brush.noise(1.5)))

@@ -9,7 +9,8 @@ def grain(brush, rings=26):
     """The light and dark of sawn wood, about 1."""
     growth = (Y * rings + 0.9 * blur(brush.noise(500, 40, roughness=0), (2, 22))) % 1
     late_wood = blur(growth ** 3, 0.7)
-    return 1.05 - 0.2 * late_wood + 0.05 * brush.noise(90, 1.6) + 0.045 * brush.noise(220, 24) + 0.025 * brush.noise(7, 1)
+    fibres, streaks, pores = brush.noise(90, 1.6), brush.noise(220, 24), brush.noise(7, 1)
+    return 1.05 - 0.2 * late_wood + 0.05 * fibres + 0.045 * streaks + 0.025 * pores
 
 
 def boards(brush, count, joints=True, gap=1.6, variety=0.13):
@@ -24,7 +25,8 @@ def boards(brush, count, joints=True, gap=1.6, variety=0.13):
         wood *= 1 + 0.07 * (along - 0.5)
         edge = np.minimum(edge, end + 0.4)
     height = ramp(edge, 0, gap)
-    return wood * (1 + variety * brush.per_cell(row)) * (0.25 + 0.75 * height) * (0.88 + 0.12 * ramp(edge, 0, 9)) * relief(height, 0.15)
+    wood *= 1 + variety * brush.per_cell(row)
+    return wood * (0.25 + 0.75 * height) * (0.88 + 0.12 * ramp(edge, 0, 9)) * relief(height, 0.15)
 
 
 def upright(picture):

@@ -1,3 +1,4 @@
+#include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
 #include "items/hand_slot.h"
@@ -144,6 +145,18 @@ TEST_F(HouseDoors, TheAtticDoorSwingsShutBehindHimButNeverLocksHimIn) {
     EXPECT_TRUE(runUntil([&] { return door.hasTag(doors::attic.openTag); }, 2s));
     EXPECT_TRUE(runUntil([&] { return door.hasTag(doors::lockedTag); }, 5s));
   }
+}
+
+TEST_F(HouseDoors, SheFollowsANoiseThroughTheAtticDoor) {
+  for (const char* plank : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) object(plank).destroy();
+  const Vec3 doorway = object("AtticDoorway").position(), intoAttic = object("AtticDoorway").forward();
+  putEnemy(firstEnemy(), doorway + intoAttic * 4.0f, 270);
+  firstEnemy().setEnabled(true);
+  run(0.1s);
+  Object& carton = object("AtticCarton");
+  carton.setPosition(doorway - intoAttic * 7.0f + worldUp);
+  carton.setLocalAngles({90, 0, 0});
+  EXPECT_TRUE(runUntil([&] { return glm::dot(firstEnemy().object().position() - doorway, intoAttic) < -1; }, 15s));
 }
 
 TEST_F(HouseDoors, TheButtonInTheBedroomLetsHimIntoTheSecretRoom) {
