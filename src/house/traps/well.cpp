@@ -61,6 +61,8 @@ void vevaBrunnsVev::update() {
   }
 }
 
+void TautRope::update() { object().setLocalScale({1, top->distanceTo(object()), 1}); }
+
 void stopRopeTrigger::onTriggerEnter(Collider& other) {
   if (!other.hasTag("stoprope")) return;
   vevaHolder->noMoreVev = true;
@@ -70,6 +72,6 @@ void stopRopeTrigger::onTriggerEnter(Collider& other) {
   brunnsLjud->PlayerVevar = false;
 }
 
-REGISTER_COMPONENTS(vevarBrunnLjud, playerVevar, vevaBrunnsVev, stopRopeTrigger)
+REGISTER_COMPONENTS(vevarBrunnLjud, playerVevar, vevaBrunnsVev, TautRope, stopRopeTrigger)
 
 }  // namespace vetla

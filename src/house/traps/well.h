@@ -53,6 +53,16 @@ class vevaBrunnsVev : public Behaviour {
   void update() override;
 };
 
+/// Stretches an upright piece of rope, one unit long, from where it is up to `top`.
+class TautRope : public Behaviour {
+ public:
+  Ref<Object> top;
+
+  SCENE_FIELDS(top)
+
+  void update() override;
+};
+
 /// Stops the crank for good when the rope is all the way up.
 class stopRopeTrigger : public Behaviour {
  public:
