@@ -5,6 +5,8 @@
 
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_watchers.h"
+#include "house/props/loose_things.h"
+#include "house/traps/sliding_door.h"
 #include "platform/app/engine.h"
 #include "platform/assets/model.h"
 #include "platform/physics/character_controller.h"
@@ -46,6 +48,11 @@ bool liesOnFloor(const Footprint& footprint, Physics& physics) {
   const Vec3 top = footprint.center + worldUp * footprint.halfSize.y;
   const std::optional<RayHit> under = physics.raycastScenery({top, worldDown}, upright.climb);
   return under && (under->collider->hasTag("golv") || under->collider->hasTag("grus"));
+}
+
+/// The duct's cover swings aside for him, a plate opens the vault, and rotten boards are neither floor nor wall.
+bool givesWay(const Object& object) {
+  return object.find<moveTunnellock>() || object.find<doorSlide>() || object.hasTag("golv");
 }
 
 bool isClosedDoor(const Object& object) {
@@ -148,7 +155,7 @@ void RoutePlanner::survey(const Goal& goal) {
         doors_.push_back({collider, footprint});
       else if (footprint.halfSize.y < flatHalfHeight && footprint.halfSize.x > leastBridgeHalfLength)
         scenery.push_back(collider);
-      else if (!liesOnFloor(footprint, scene_.engine().physics()))
+      else if (!givesWay(*object) && !liesOnFloor(footprint, scene_.engine().physics()))
         obstacles_.push_back(footprint);
     }
 

@@ -4,6 +4,7 @@
 
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
+#include "house/traps/sliding_door.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -57,7 +58,7 @@ void Walker::travel(const Goal& goal, std::string_view name) {
   int setbacks = 0;
   for (int legs = 0; legs < mostDoors && setbacks < mostSetbacks; ++legs) {
     if (const std::optional<Route> route = planner_.plan(player().feet(), goal)) {
-      const Outcome outcome = follow(route->corners);
+      const Outcome outcome = leadsThroughVaultDoor(route->corners) ? dashThroughVaultDoor() : follow(route->corners);
       stand();
       if (outcome == Outcome::arrived)
         return setCrouching(route->endsCrouching || !planner_.canStandAt(player().feet()));
@@ -147,6 +148,23 @@ void Walker::press(Vec3 point) {
 void Walker::backOff(int attempt) {
   pilot_.stick({0, -1}, 0.2f);
   pilot_.stick({attempt % 2 == 0 ? 1 : -1, 0}, 0.15f * float(attempt + 1));
+}
+
+bool Walker::leadsThroughVaultDoor(std::span<const Vec3> corners) {
+  if (!pilot_.scene().findComponent<doorSlide>()) return false;
+  const Room& vault = pilot_.object("Vault").get<Room>();
+  const auto inside = [&](Vec3 feet) { return vault.distanceTo(feet + worldUp) == 0; };
+  return inside(player().feet()) != inside(corners.back());
+}
+
+Walker::Outcome Walker::dashThroughVaultDoor() {
+  const doorSlide& door = *pilot_.scene().findComponent<doorSlide>();
+  Vec3 near = pilot_.object("WorkshopPlate").position(), far = pilot_.object("VaultPlate").position();
+  if (!leadsThroughVaultDoor({&far, 1})) std::swap(near, far);
+  walkTo(near, 0.3f);
+  pilot_.face(eye() + far - near);
+  if (!pilot_.waitUntil([&] { return door.maxH; }, doorSeconds)) return Outcome::blocked;
+  return follow({&far, 1}) == Outcome::arrived ? Outcome::openedDoor : Outcome::blocked;
 }
 
 std::optional<Vec3> Walker::windowToward(const Goal& goal) {

@@ -9,8 +9,8 @@ namespace vetla {
 
 class CharacterController;
 
-/// Takes the player from place to place by touches. He opens the doors that are not locked, crouches where he must and
-/// climbs through the window. Where he can't get, it is a PilotError.
+/// Takes the player from place to place by touches. He opens the doors that are not locked, crouches where he must,
+/// outruns the vault's door and climbs through the window. Where he can't get, it is a PilotError.
 class Walker {
  public:
   explicit Walker(Pilot& pilot) : pilot_(pilot), planner_(pilot.scene()) {}
@@ -34,6 +34,9 @@ class Walker {
   bool open(Object& door);
   void press(Vec3 point);
   void backOff(int attempt);
+  bool leadsThroughVaultDoor(std::span<const Vec3> corners);
+  /// From the pressure plate on his side to the one on the other.
+  Outcome dashThroughVaultDoor();
   /// Where he must stand to take the window, if that is the way to the goal.
   std::optional<Vec3> windowToward(const Goal& goal);
   void climbThroughWindow(Vec3 from);
