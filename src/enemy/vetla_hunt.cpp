@@ -74,6 +74,8 @@ void EnemyAIVetla::followPlayer() {
   if (knockedOut()) return;
   droppingBeartrap = false;
   setPace(huntPace());
+  // Nothing but her own halt keeps her from walking through a door that he has shut in her face.
+  if (haltedAtDoor_ && !seePlayer) halt();
   navComponent->stoppingDistance = huntStoppingDistance;
   if (!vetlaLookUnderBed) showWalkOr(pausing);
   dropSearch();

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "enemy/vetla.h"
+#include "platform/animation/animation.h"
+#include "platform/physics/physics.h"
 #include "support/house_test.h"
 
 namespace vetla {
@@ -60,6 +62,51 @@ TEST_P(HalfAnHour, EachEnemyVisitsEveryFloorAndIsNeverStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HalfAnHour, testing::Values(1, 3, 4));
+
+struct Chase : HouseTest {};
+
+TEST_F(Chase, AtFullSpeedSheStopsAtEveryDoorThatHeHasShutAndOpensIt) {
+  startGame({.difficulty = Difficulty::extrem, .enemies = false});
+  EnemyAIVetla& enemy = firstEnemy();
+  enemy.setEnabled(true);
+  runFrame();
+  enemy.attackDistance = 0;
+  player().setActive(false);
+
+  int tries = 0;
+  for (const std::string name :
+       {"Dining", "Kitchen", "Cellar", "Study", "Back", "GarageKitchen", "GarageStudy", "Bedroom1", "Bedroom2",
+        "Bedroom3", "Nursery", "Bedroom3Stair", "NurseryStair", "Sauna", "Workshop"})
+    for (const float side : {-1, 1})
+      for (const float aside : {-4, 0, 4}) {
+        SCOPED_TRACE(fmt::format("{} from side {}, {} aside", name, side, aside));
+        const Object& doorway = object(name + "Doorway");
+        auto& door = get<Animation>(name + "Door");
+        const bool small = door.clips.contains("SmallDoorClose");
+        const Vec3 ahead = doorway.forward() * side;
+        enemy.setEnabled(false);
+        door.play(small ? "SmallDoorClose" : "InnerdoorClose");
+        putEnemy(enemy, doorway.position() - ahead * 3.5f + doorway.right() * aside);
+        enemy.object().setRotation(lookRotation(ahead));
+        putPlayer(doorway.position() + ahead * 3.0f);
+        run(1.5s);
+        const auto beyond = [&] { return glm::dot(enemy.object().position() - doorway.position(), ahead); };
+        const auto seen =
+            engine().physics().linecast(enemy.vetlaEye->position(), doorway.position() + ahead * 0.3f + worldUp * 2.0f);
+        if (!seen || &seen->object() != &door.object()) continue;  // That put her in another room.
+        ++tries;
+
+        enemy.seePlayer = false;
+        enemy.vetlaIsFollow = true;
+        enemy.timerSee = enemy.seeClosedDoorTimer = 0;
+        enemy.setEnabled(true);
+        const auto isShut = [&] { return door.object().tag().ends_with("Closed"); };
+        EXPECT_TRUE(runUntil([&] { return !isShut() || beyond() > 0; }, 4.9s));
+        EXPECT_FALSE(isShut()) << "she is at " << describe(enemy.object().position());
+        run(1.5s);
+      }
+  EXPECT_GT(tries, 40);
+}
 
 }  // namespace
 }  // namespace vetla
