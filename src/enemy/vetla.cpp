@@ -32,7 +32,7 @@ void EnemyAIVetla::start() {
 
 void EnemyAIVetla::onDisable() {
   stopRoutines();
-  if (navComponent) navComponent->setDestination(object().position());
+  if (navComponent) navComponent->clearDestination();
 }
 
 void EnemyAIVetla::fixedUpdate() {

@@ -18,6 +18,8 @@ class NavAgent : public Locomotion {
 
   /// Cheap to repeat. An unreachable place means the nearest reachable one.
   void setDestination(Vec3 destination);
+  /// It stays where it is, or where it is put, until it is given another.
+  void clearDestination() { destination_.reset(); }
   /// Exactly zero while it stands.
   Vec3 velocity() const { return speed > 0 ? velocity_ : Vec3(0); }
   bool moving() const { return velocity() != Vec3(0); }
