@@ -99,7 +99,10 @@ def smoothed(room, measured, points, normals, texel):
     """Blurs between near points that face the same way, whichever faces they are on. Buried points only receive."""
     places, open_air = np.hstack([points, normals * 4 * texel]), np.flatnonzero(measured["inside"] < BURIED)
     distances, nearest = spatial.cKDTree(places[open_air]).query(places, k=12, workers=2)
-    distances -= distances[:, :1]
+    # What lies behind a face counts as far off, or the dark inside a wardrobe would seep through its side.
+    behind = np.einsum("ijk,ik->ij", points[open_air[nearest]] - points[:, None], normals)
+    distances = np.hypot(distances, 6 * behind)
+    distances -= distances.min(axis=1, keepdims=True)
 
     def blur(values, radius, times):
         weights = np.exp(-(distances / (radius * texel)) ** 2 / 2)
