@@ -9,6 +9,7 @@
 #include "platform/navigation/agent.h"
 #include "player/blood_overlays.h"
 #include "player/crouch.h"
+#include "services/rewards.h"
 #include "sound/sound_effects.h"
 
 namespace vetla {
@@ -125,6 +126,7 @@ void EnemyAIVetla::bringHimWithinReach() {
     dragOut(*PlayerCarPos, *carHead);
     playerSounds->CarOut();
   } else {
+    switchVideoButton(engine(), false);
     playerNearVetla = VetlaGonnaSmack = false;
   }
 }

@@ -9,6 +9,8 @@
 #include "platform/render/renderer.h"
 #include "player/controller.h"
 #include "player/footsteps.h"
+#include "services/durl.h"
+#include "services/rewards.h"
 #include "sound/ambience.h"
 #include "sound/sound_effects.h"
 #include "ui/alpha_fade.h"
@@ -56,7 +58,9 @@ Routine startADay::firstDay() {
   const Title title = titleOf(1);
   allTexts->setActive(true);
   co_await seconds(5);
+  showRewardButtons(engine(), false);
   co_await showTitle(title);
+  requestInterstitial(engine());
   co_await seconds(titleSeconds);
   co_await hideTitle(title);
 
@@ -64,9 +68,11 @@ Routine startADay::firstDay() {
   co_await wakeUp(1);
   clipPlaneHolder->farClipPlane = settings().getInt("fogOnOff") == 1 ? foggyFarClip : clearFarClip;
   co_await handOverControls();
+  showRewardButtons(engine(), true);
 }
 
 Routine startADay::newDay() {
+  requestInterstitial(engine());
   const int day = int(++daysCounter);
   if (day < 2 || day > extraDay + 1) co_return;
   if (day <= extraDay) allTexts->setActive(true);
@@ -168,6 +174,7 @@ Routine startADay::handOverControls() {
   joystickTexture->setAlpha(opaque);
   joystickRingTexture->setAlpha(opaque);
   for (const auto& control : {crouchButton, optionButton, mittPrick}) control->setActive(true);
+  switchVideoButton(engine(), true);
   kliverUrBedLjud->setActive(false);
   Vetla->setEnabled(true);
   Vetla1->setEnabled(true);

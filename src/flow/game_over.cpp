@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation.h"
 #include "player/blood_overlays.h"
+#include "services/rewards.h"
 #include "sound/sound_effects.h"
 #include "ui/alpha_fade.h"
 
@@ -68,6 +69,7 @@ void playerIsNowDead::clearTheStage() {
   if (const auto ragdoll = scene().find("VetlaRagdoll(Clone)")) ragdoll->destroy();
   for (const auto& unwanted : {playerInBed, cellarDoor, musicHolder}) unwanted->setActive(false);
   bloodscreenEnd->setActive(true);
+  switchVideoButton(engine(), false);
   blackScreenTexture->setActive(true);
 }
 

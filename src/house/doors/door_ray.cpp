@@ -13,6 +13,7 @@
 #include "player/blood_overlays.h"
 #include "player/crouch.h"
 #include "player/window_passage.h"
+#include "services/durl.h"
 
 namespace vetla {
 namespace {
@@ -94,7 +95,9 @@ void pressOpenDoor::update() {
 
 void pressOpenDoor::countPress() {
   const int count = settings().getInt(pressCountKey);
-  settings().setInt(pressCountKey, count >= pressesBetweenAdverts ? 0 : count + 1);
+  const bool advertDue = count >= pressesBetweenAdverts;
+  if (advertDue) requestInterstitial(engine());
+  settings().setInt(pressCountKey, advertDue ? 0 : count + 1);
 }
 
 REGISTER_COMPONENTS(openDoors, pressOpenDoor)

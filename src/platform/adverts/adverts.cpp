@@ -5,7 +5,6 @@
 
 #include "platform/app/engine.h"
 #include "platform/app/log.h"
-#include "platform/audio/audio.h"
 #include "platform/net/net.h"
 #include "platform/settings/settings.h"
 
@@ -19,12 +18,12 @@ constexpr double orderDelay = 0.1;
 
 }  // namespace
 
-void Adverts::addNetwork(int advertiser, AdvertNetwork& network) { networks_[advertiser] = &network; }
+void Adverts::addNetwork(int advertiser, AdvertNetwork& network) { networks_.emplace(advertiser, &network); }
 
-void Adverts::removeNetwork(int advertiser) {
-  const auto gone = networks_.extract(advertiser);
-  if (gone && gone.mapped() == bannerFrom_) bannerFrom_ = nullptr;
-  if (gone && gone.mapped() == fullScreenFrom_) endFullScreen();
+void Adverts::removeNetwork(const AdvertNetwork& network) {
+  std::erase_if(networks_, [&](const auto& entry) { return entry.second == &network; });
+  if (bannerFrom_ == &network) bannerFrom_ = nullptr;
+  if (fullScreenFrom_ == &network) fullScreenFrom_ = nullptr;
 }
 
 bool Adverts::consentWasSet() const { return engine_.settings().getInt(userConsentKey) != 0; }
@@ -102,16 +101,10 @@ void Adverts::showRewardedVideo(std::function<void(bool, const std::string&)> cl
 
 void Adverts::showFullScreen(AdvertNetwork& network, AdvertKind kind, std::function<void(bool)> closed) {
   fullScreenFrom_ = &network;
-  soundWasPaused_ = std::exchange(engine_.audio().listenerPaused, true);
   network.show(kind, [this, closed](bool completed) {
-    endFullScreen();
+    fullScreenFrom_ = nullptr;
     closed(completed);
   });
-}
-
-void Adverts::endFullScreen() {
-  fullScreenFrom_ = nullptr;
-  if (!soundWasPaused_) engine_.audio().listenerPaused = false;
 }
 
 void Adverts::showBanner(BannerPosition position, std::optional<int> advertiser) {

@@ -26,8 +26,9 @@ class Adverts {
 
   bool debug = false;
 
+  /// A number that is taken stays with the network that has it.
   void addNetwork(int advertiser, AdvertNetwork& network);
-  void removeNetwork(int advertiser);
+  void removeNetwork(const AdvertNetwork& network);
 
   /// Whether the player has answered, either way.
   bool consentWasSet() const;
@@ -56,7 +57,6 @@ class Adverts {
   void startNetworks();
   void loadOrder();
   void showFullScreen(AdvertNetwork& network, AdvertKind kind, std::function<void(bool)> closed);
-  void endFullScreen();
 
   Engine& engine_;
   std::map<int, AdvertNetwork*> networks_;
@@ -66,7 +66,6 @@ class Adverts {
   bool running_ = false;
   AdvertNetwork* bannerFrom_ = nullptr;
   AdvertNetwork* fullScreenFrom_ = nullptr;
-  bool soundWasPaused_ = false;
 };
 
 }  // namespace vetla

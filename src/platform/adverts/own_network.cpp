@@ -25,7 +25,7 @@ class OwnNetwork : public Behaviour, public AdvertNetwork {
 
   SCENE_FIELDS(advertiser, banners, posters, banner, poster, fullScreen, spotTimer, spotProgress, spotCountdown,
                bannerSeconds, spotSeconds, reloadSeconds)
-  SCENE_METHODS(&OwnNetwork::close)
+  SCENE_METHODS(&OwnNetwork::dismiss)
 
   std::string name() const override { return "Orvad"; }
   void initialise(const NetworkIds&, bool) override { started_ = true; }
@@ -53,7 +53,7 @@ class OwnNetwork : public Behaviour, public AdvertNetwork {
     if (showing_ && showing_->kind == AdvertKind::rewardedVideo) playSpot();
   }
 
-  void close() { finish(false); }
+  void dismiss() { finish(false); }
 
  private:
   struct Showing {
@@ -67,7 +67,7 @@ class OwnNetwork : public Behaviour, public AdvertNetwork {
   }
 
   void onEnable() override { engine().adverts().addNetwork(advertiser, *this); }
-  void onDisable() override { engine().adverts().removeNetwork(advertiser); }
+  void onDisable() override { engine().adverts().removeNetwork(*this); }
 
   /// The spot shows every poster in turn.
   void playSpot() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/adverts/adverts.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
@@ -77,11 +78,13 @@ void Audio::leaveScene() {
   if (mixer_) mixer_->releaseUnused();
 }
 
+bool Audio::allPaused() const { return listenerPaused || engine_.adverts().fillsScreen(); }
+
 void Audio::update(float realSeconds) {
   std::erase_if(voices_, [](const auto& v) { return !v->loops() && v->elapsed >= v->sound->seconds() + grace; });
   for (const std::shared_ptr<Voice>& voice : voices_) {
     if (mixer_) sendToMixer(*voice);
-    if (!voice->paused && !listenerPaused) voice->elapsed += realSeconds;
+    if (!voice->paused && !allPaused()) voice->elapsed += realSeconds;
     if (voice->loops()) voice->elapsed = glm::mod(voice->elapsed, voice->sound->seconds());
   }
 }
@@ -99,7 +102,7 @@ void Audio::sendToMixer(Voice& voice) {
     gain *= loudnessAt(offset, source ? Range{source->minDistance, source->maxDistance} : rangeAtPoint);
     direction = directionOf(offset, listener->object().rotation());
   }
-  voice.channel->update(direction, gain, voice.loops(), voice.paused || listenerPaused);
+  voice.channel->update(direction, gain, voice.loops(), voice.paused || allPaused());
 }
 
 std::vector<Vec2> Audio::mix(float seconds) { return mixer_->render(seconds); }

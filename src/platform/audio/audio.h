@@ -41,6 +41,7 @@ class Audio {
   friend class AudioSource;
 
   std::shared_ptr<Voice> start(const Sound& sound, const AudioSource* source);
+  bool allPaused() const;
   void sendToMixer(Voice& voice);
   void stopAll(const AudioSource* source);
 

@@ -32,6 +32,11 @@ class Widget : public Component {
   Vec2 size{0};  ///< 0 is the parent's width or height, and a negative length is that much less.
 
   SCENE_FIELDS(anchor, pivot, offset, size)
+  SCENE_METHODS(&Widget::show, &Widget::hide)
+
+  // For a button that opens or closes a panel.
+  void show() { object().setActive(true); }
+  void hide() { object().setActive(false); }
 };
 
 /// Makes its object the largest rectangle of one shape that fits where it lies, or the smallest that covers it.
