@@ -92,12 +92,15 @@ def drawer(m, size, wood):
     """A tray with a collider on every side, so that what lies in it comes along."""
     width, height, depth = np.subtract(size, (PLAY, PLAY, 0))
     x, side = width / 2, height * 0.7
-    m.box(wood, (width, height, THICKNESS), (0, height / 2, 0), skip="+z", solid=True)
+    m.box(wood, (width, height, THICKNESS), (0, height / 2, 0), skip="+z")
+    # The colliders also close the gaps round it, through which he could otherwise reach in.
+    m.collider((size[0] + 0.08, size[1] + 0.08, THICKNESS), (0, size[1] / 2, 0))
     panel(m, wood, (width, height), (0, height / 2, THICKNESS / 2), frame=0.06, depth=0.02)
     m.span("pine", (-x, 0, -depth), (x, 0.05, 0), skip="-x +x -z +z", tint=0.8, solid=True)
     m.span("pine", (0.05 - x, 0, -depth), (x - 0.05, side, 0.05 - depth), skip="-x +x -y", solid=True)
     for _ in m.mirrored("x"):
-        m.span("pine", (x - 0.05, 0, -depth), (x, side, 0), skip="-y +z", solid=True)
+        m.span("pine", (x - 0.05, 0, -depth), (x, side, 0), skip="-y +z")
+        m.collider((0.05, size[1] + 0.08, depth), (x - 0.025, size[1] / 2, -depth / 2))
     if width < 2:
         knob(m, (0, height / 2, 0.02))
         return

@@ -6,6 +6,7 @@ from .tools import plank
 
 WALL = 0.2  # from the middle of the wall to its face
 CABLE = "#2c6cf0"
+HANGS_ASKEW = (-20, 0, 6)  # so that a padlock does not land standing
 RESTS_UNTIL_FREED = {"mass": 2, "isKinematic": True}
 
 
@@ -52,12 +53,12 @@ def exit_door(m):
         m.box("rust", (3.8, 0.2, 0.08), solid=True)
         m.collider((3.9, 0.3, 0.18), isTrigger=True)
         m.ring("steel", 0.07, 0.022, (0.2, -0.02, 0.11), steps=6, turn=(0, 90, 0))
-    with m.part("HangingPadlock", (0.2, 1.81, 0.8), tag="hanglock", RigidBody=RESTS_UNTIL_FREED):
+    with m.part("HangingPadlock", (0.2, 1.81, 0.8), HANGS_ASKEW, tag="hanglock", RigidBody=RESTS_UNTIL_FREED):
         padlock(m, "copper", 1.15)
         keyhole(m, (0, -0.44, 0.084), 1.2)
 
     hinge = {"anchor": [1.85, 0, 0], "axis": [0, 0, 1]}
-    with m.part("ExitPlank", (0, 1.05, 0.45), (0, 0, 7), tag="planka", RigidBody=RESTS_UNTIL_FREED, HingeJoint=hinge):
+    with m.part("ExitPlank", (0, 1.05, 0.47), (13, 0, 7), tag="planka", RigidBody=RESTS_UNTIL_FREED, HingeJoint=hinge):
         with m.at((0, 0, -0.06), (0, 90, 90)):
             plank(m, 4.2)
         m.collider((4.2, 0.62, 0.12))
@@ -72,7 +73,7 @@ def code_lock(m):
     with m.part("CodeBolt"):
         m.cylinder("steel", (-2.3, 3, 0.42), (-0.95, 3, 0.42), 0.07)
         m.cylinder("steel", (-2.2, 3, 0.42), (-2.2, 3, 0.66), 0.035, sides=6)
-    with m.part("CodePadlock", (-2.2, 3.02, 0.62), tag="dpadlock", RigidBody=RESTS_UNTIL_FREED):
+    with m.part("CodePadlock", (-2.2, 3.02, 0.62), HANGS_ASKEW, tag="dpadlock", RigidBody=RESTS_UNTIL_FREED):
         padlock(m, "enamel", 1.25, tint="#e0c040")
         for x in (-0.135, -0.045, 0.045, 0.135):
             m.cylinder("rubber", (x - 0.034, -0.49, 0.04), (x + 0.034, -0.49, 0.04), 0.095)

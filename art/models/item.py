@@ -7,6 +7,7 @@ import numpy as np
 from kit import model
 
 EASY_TO_AIM_AT = (0.42, 0.2, 0.42)
+CATCHES_THE_EYE = [1.3, 1.3, 1.3]  # a little brighter than the room makes it
 LANDING_MARGIN = 0.12
 FLAT = (90, 0, 0)  # lays an outline of the xy plane on the table, with its y along +z
 
@@ -23,7 +24,7 @@ def item(name, tag, **options):
             middle = ((low[0] + high[0]) / 2, low[1] + size[1] / 2, (low[2] + high[2]) / 2)
             m.collider(size, middle)
             m.collider(size + LANDING_MARGIN, middle, isTrigger=True)
-            m.describe(tag=tag, NavModifier={"include": False})
+            m.describe(tag=tag, NavModifier={"include": False}, Renderer={"color": CATCHES_THE_EYE})
 
         return build
 

@@ -53,6 +53,7 @@ def portrait_piece(m, number):
 def loose_piece(m, number):
     with m.at((0, 0.04, 0), FACE_UP, 0.8):
         portrait_piece(m, number)
+        m.box("paper", (PIECE + 0.1, PIECE + 0.1, 0.02), (0, 0, -0.02))  # the bare edge of the canvas
 
 
 @item("melon", "melon")

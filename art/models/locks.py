@@ -2,7 +2,7 @@
 
 from kit import circle, curve, model, symmetric
 
-from .exit_door import RESTS_UNTIL_FREED, keyhole, padlock
+from .exit_door import HANGS_ASKEW, RESTS_UNTIL_FREED, keyhole, padlock
 from .keepsakes import PIECE, portrait_piece
 from .tools import cog, plank
 
@@ -102,7 +102,7 @@ def lever_box(m):
 @model("locks/playhouse_padlock")
 def playhouse_padlock(m):
     m.box("iron", (0.3, 0.16, 0.3), (0, 0, 0.15))
-    with m.part("PlayhousePadlock", (0, 0.02, 0.36), tag="phpadlock", RigidBody=RESTS_UNTIL_FREED):
+    with m.part("PlayhousePadlock", (0, 0.02, 0.36), HANGS_ASKEW, tag="phpadlock", RigidBody=RESTS_UNTIL_FREED):
         padlock(m, "enamel", 1.15, tint="#f070a0")
         keyhole(m, (0, -0.44, 0.084), 1.2)
 
@@ -111,7 +111,7 @@ def playhouse_padlock(m):
 def cog_lock(m):
     """A toy cupboard whose hatch is wound up by a train of cogs. Two of them are missing."""
     m.box("paint_blue", (2.8, 1.2, 1), (0, 0.6, 0.5), bevel=0.03, solid=True)
-    m.box("paint_white", (1.45, 1.9, 0.5), (0.675, 2.15, 0.25), solid=True)
+    m.box("paint_green", (1.45, 1.9, 0.5), (0.675, 2.15, 0.25), solid=True)
     with m.at((-0.72, 0, 0)):
         open_case(m, "paint_red", (1.35, 1.25, 0.9), 0.07, 1.2)
     with m.part("PlayHouseLucka", (-0.72, 1.82, 0.94)):
@@ -122,7 +122,7 @@ def cog_lock(m):
         cog(m, "enamel", 0.48, 14, tint="#d03828")
         m.collider((1.45, 1.85, 0.16), (-0.25, 0.3, 0))
     for name, (x, y), radius in [("Kugg1Axle", (0.76, 2.55), 0.3), ("Kugg2Axle", (0.28, 2.5), 0.24)]:
-        m.plate("plain", circle(radius - 0.04, 12), (x, y, 0.505), tint="#8c8470")
+        m.plate("plain", circle(radius - 0.04, 12), (x, y, 0.505), tint="#3c4838")
         m.cylinder("steel", (x, y, 0.5), (x, y, 0.68), 0.04, sides=4)
         m.marker(name, (x, y, 0.52))
 

@@ -88,7 +88,13 @@ TEST_F(Items, WhatFallsOutOfTheWorldTurnsUpInTheHall) {
 /// Every place that an item can have, in any game.
 class ItemPlaces : public ItemTest {
  protected:
-  void SetUp() override { startGame({.placementGroup = 6, .enemies = false}); }
+  void SetUp() override {
+    load("Scene");
+    for (Object* object : scene().allObjects())
+      if (object->find<LiesAt>()) object->setActive(false);
+    ASSERT_TRUE(runUntilDay(1));
+    enableEnemies(false);
+  }
 
   /// Lays out one item for each spot that `wanted` accepts, one at a time.
   void forEachSpot(const std::function<bool(const std::string&)>& wanted, const std::function<void(Object&)>& check) {
@@ -153,6 +159,7 @@ TEST_F(ItemPlaces, WhatLiesInACupboardCanBeTakenOnceItIsOpen) {
   forEachSpot([](const std::string& spot) { return covers.contains(spot); },
               [&](Object& item) {
                 EXPECT_FALSE(standBefore(item));
+                if (item.get<LiesAt>().spot->name() == "CarGloveBox") open(tagged("brokencardoor"));
                 open(object(covers.at(item.get<LiesAt>().spot->name())));
                 takes(item);
               });

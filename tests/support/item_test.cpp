@@ -80,6 +80,7 @@ bool ItemTest::roomToStand(Vec3 feet, float eyeHeight) {
 
 void ItemTest::press(const Object& thing, std::string_view button) {
   if (!standBefore(thing)) throw PilotError(fmt::format("there is nowhere to reach {} from", thing.path()));
+  if (!pilot().showing(button)) throw PilotError(fmt::format("{} is not offered", thing.path()));
   pilot().tap(button);
   run(0.1s);
 }
