@@ -12,6 +12,8 @@ namespace vetla {
 namespace {
 
 constexpr int directions = 16;
+/// In the yard, where he blocks no view and has room to stand up.
+constexpr Vec3 outOfTheWay{30, 0, -25};
 
 Vec3 direction(int number) { return fromAngles({0, 360.0f * float(number) / directions, 0}) * worldForward; }
 
@@ -30,13 +32,12 @@ void ItemTest::give(std::string_view tag) {
 }
 
 bool ItemTest::standBefore(const Object& thing) {
-  auto& body = player().get<CharacterController>();
+  const auto& body = player().get<CharacterController>();
+  player().setPosition(outOfTheWay + worldUp * (body.height / 2 + 0.05f));
+  run(0.1s);
   for (const bool crouching : {false, true}) {
     pilot().walker().setCrouching(crouching);
-    // Or he would be in his own way.
-    body.setEnabled(false);
     const auto feet = viewpointFor(thing, hand().SeeRay->position().y - body.feet().y);
-    body.setEnabled(true);
     if (!feet) continue;
     player().setPosition(*feet + worldUp * (body.height / 2 + 0.05f));
     run(0.2s);
@@ -59,6 +60,8 @@ std::optional<Vec3> ItemTest::viewpointFor(const Object& thing, float eyeHeight)
       const Vec3 eye = floor->point + worldUp * eyeHeight;
       const auto seen = physics.raycast({eye, glm::normalize(middle - eye)}, openDoors::reach);
       if (!seen || &seen->object() != &thing || !roomToStand(floor->point, eyeHeight)) continue;
+      // A ray does not see the wall that it starts in, so look back too.
+      if (physics.linecast(seen->point + seen->normal * 0.01f, eye)) continue;
       const float squareness = glm::dot(seen->normal, direction(i));
       if (squareness <= squarest) continue;
       squarest = squareness;
