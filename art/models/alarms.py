@@ -7,8 +7,8 @@ from kit import arc, circle, model
 def trip_wire(m, width=4.5, height=3.7):
     """Across a doorway at shin height, and up the wall at +x to a bell on a spring."""
     x = width / 2
-    m.tube("steel", [(-x, 0.45, 0), (x, 0.45, 0)], 0.012, sides=3, caps=False)
-    m.tube("steel", [(x, 0.45, 0), (x + 0.3, height, -0.05)], 0.012, sides=3, caps=False)
+    m.tube("steel", [(-x, 0.45, 0), (x, 0.45, 0)], 0.017, sides=3, caps=False)
+    m.tube("steel", [(x, 0.45, 0), (x + 0.3, height, -0.05)], 0.017, sides=3, caps=False)
     for _ in m.mirrored("x"):
         m.cylinder("iron", (x, 0.45, -0.2), (x, 0.45, 0.05), 0.035, sides=5)
     m.box("oak", (0.3, 0.6, 0.06), (x + 0.3, height, -0.12), bevel=0.015)

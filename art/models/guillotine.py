@@ -23,7 +23,7 @@ def works(m):
         with m.part("GiljotinSpak", (0, 0, 0.1), (-50, 0, 0), tag="giljotinspak"):
             m.cylinder("steel", (0, 0, 0), (0, 0, 0.6), 0.04, sides=5, tint=0.7)
             m.cylinder("pine", (0, 0, 0.55), (0, 0, 0.95), (0.06, 0.08), sides=6)
-            m.collider((0.5, 0.5, 1), (0, 0, 0.5))
+            m.collider((0.7, 0.9, 1.15), (0, 0, 0.5))
 
 
 @model("traps/split_melon")

@@ -1,8 +1,8 @@
 """The vault's door, the plates that open it, and the puzzle inside."""
 
+from furniture.joinery import LYING
 from kit import circle, model
 
-FACE_UP = (-90, 0, 0)
 CELL, CELLS = 0.5, 4
 HOLLOW = (0.25, -0.25)  # the x and z of its cell
 
@@ -40,10 +40,10 @@ def pressure_plate(m):
     m.box("steel", (1.7, 0.08, 1.7), (0, 0.04, 0), taper=0.95, skip="-y", tint=0.62)
     for _ in m.around(4):
         m.box("rust", (2.1, 0.05, 0.12), (0, 0.025, 0.99), skip="-y")
-        m.plate("iron", circle(0.06, 6), (0.66, 0.084, 0.66), turn=FACE_UP)
+        m.plate("iron", circle(0.06, 6), (0.66, 0.084, 0.66), turn=LYING)
     for _ in m.mirrored("x"):  # Two soles, worn bright.
-        m.plate("steel", circle(0.13, 8), (0.22, 0.084, -0.12), turn=FACE_UP, scale=(1, 1.9, 1))
-        m.plate("steel", circle(0.1, 8), (0.2, 0.084, 0.3), turn=FACE_UP)
+        m.plate("steel", circle(0.13, 8), (0.22, 0.084, -0.12), turn=LYING, scale=(1, 1.9, 1))
+        m.plate("steel", circle(0.1, 8), (0.2, 0.084, 0.3), turn=LYING)
     m.collider((1.6, 0.6, 1.6), (0, 0.3, 0), isTrigger=True)
 
 
@@ -80,8 +80,8 @@ def plate(m, cells, metal):
     m.box(metal, size, (0, 0.04, 0), bevel=0.02, skip="-y")
     m.collider((CELL, 0.08, cells * CELL), (0, 0.04, 0))
     for _ in m.around(4 if cells == 1 else 2):
-        m.plate("iron", [(-0.07, 0), (0.07, 0), (0, 0.08)], (0, 0.078, 0.15 - size[2] / 2), turn=FACE_UP, tint=0.5)
+        m.plate("iron", [(-0.07, 0), (0.07, 0), (0, 0.08)], (0, 0.078, 0.15 - size[2] / 2), turn=LYING, tint=0.5)
     if metal == "brass":
-        m.plate("black", circle(0.06, 8), (0, 0.078, -0.06), turn=FACE_UP)
-        m.plate("black", [(-0.06, -0.2), (0.06, -0.2), (0, 0.02)], (0, 0.078, -0.06), turn=FACE_UP)
+        m.plate("black", circle(0.06, 8), (0, 0.078, -0.06), turn=LYING)
+        m.plate("black", [(-0.06, -0.2), (0.06, -0.2), (0, 0.02)], (0, 0.078, -0.06), turn=LYING)
     m.describe(tag="platta")

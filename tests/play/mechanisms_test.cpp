@@ -208,6 +208,16 @@ TEST_F(Mechanisms, TheDuctsCoverSwingsAsideOnceAndLetsHimBack) {
   EXPECT_EQ(timesPlayed("house/tunnel_cover"), 1);
 }
 
+TEST_F(Mechanisms, TheGeneratorAndTheGramophoneStartOnceAsHeComes) {
+  for (int visit = 0; visit < 2; ++visit)
+    for (const Vec3 place : {Vec3(33, -6.5f, 20), Vec3(4, 14, 16)}) {
+      putPlayer(place);
+      run(3s);
+    }
+  for (const char* sound : {"house/generator_start", "house/generator_running", "house/gramophone"})
+    EXPECT_EQ(timesPlayed(sound), 1) << sound;
+}
+
 struct Cage : Mechanisms {
   void walkIn() {
     putPlayer({17.2f, 14, 16});
