@@ -96,23 +96,22 @@ class ItemPlaces : public ItemTest {
     enableEnemies(false);
   }
 
-  /// Lays out one item for each spot that `wanted` accepts, one at a time.
-  void forEachSpot(const std::function<bool(const std::string&)>& wanted, const std::function<void(Object&)>& check) {
+  /// Lays out, one at a time, the items whose spot `wanted` accepts.
+  void forEachItem(const std::function<bool(const std::string&)>& wanted, const std::function<void(Object&)>& check) {
     std::vector<Ref<LiesAt>> places;
     for (Object* object : scene().allObjects())
       if (auto* place = object->find<LiesAt>(); place && wanted(place->spot->name())) places.emplace_back(place);
 
-    std::set<std::string> done;
+    EXPECT_FALSE(places.empty());
     for (const Ref<LiesAt>& place : places) {
-      if (!done.insert(place->spot->name()).second) continue;
       const Ref<Object> item = place->object();
       SCOPED_TRACE(item->name() + " at " + place->spot->name());
-      if (!item->active()) item->setParent(nullptr);
       item->setActive(true);
+      if (item->parent() && !item->isInside(*place->spot)) item->parent()->setActive(true);
       run(0.1s);
       check(*item);
+      if (item) item->setActive(false);
     }
-    EXPECT_FALSE(done.empty());
   }
 
   void takes(Object& item) {
@@ -139,13 +138,13 @@ const std::set<std::string> locked = {"SafeInside",  "CarBoot",     "HatchInside
 bool isDrawer(const std::string& spot) { return spot.find("Drawer") != std::string::npos; }
 
 TEST_F(ItemPlaces, WhatLiesInTheOpenCanBeTaken) {
-  forEachSpot(
+  forEachItem(
       [](const std::string& spot) { return !isDrawer(spot) && !covers.contains(spot) && !locked.contains(spot); },
       [&](Object& item) { takes(item); });
 }
 
 TEST_F(ItemPlaces, WhatLiesInADrawerRidesOutWithIt) {
-  forEachSpot(isDrawer, [&](Object& item) {
+  forEachItem(isDrawer, [&](Object& item) {
     EXPECT_FALSE(standBefore(item));
     Object& drawer = item.get<LiesAt>().spot->findAllBelow<Drawer>().at(0)->object();
     EXPECT_EQ(item.parent(), &drawer);
@@ -156,17 +155,15 @@ TEST_F(ItemPlaces, WhatLiesInADrawerRidesOutWithIt) {
 }
 
 TEST_F(ItemPlaces, WhatLiesInACupboardCanBeTakenOnceItIsOpen) {
-  forEachSpot([](const std::string& spot) { return covers.contains(spot); },
-              [&](Object& item) {
-                EXPECT_FALSE(standBefore(item));
-                if (item.get<LiesAt>().spot->name() == "CarGloveBox") open(tagged("brokencardoor"));
-                open(object(covers.at(item.get<LiesAt>().spot->name())));
-                takes(item);
-              });
+  open(tagged("brokencardoor"));
+  const auto covered = [](const std::string& spot) { return covers.contains(spot); };
+  forEachItem(covered, [&](Object& item) { EXPECT_FALSE(standBefore(item)); });
+  for (const auto& [spot, cover] : covers) open(object(cover));
+  forEachItem(covered, [&](Object& item) { takes(item); });
 }
 
 TEST_F(ItemPlaces, WhatIsLockedAwayIsOutOfReach) {
-  forEachSpot([](const std::string& spot) { return locked.contains(spot); },
+  forEachItem([](const std::string& spot) { return locked.contains(spot); },
               [&](Object& item) { EXPECT_FALSE(item.active() && standBefore(item)); });
 }
 
