@@ -57,7 +57,7 @@ def trap():
 
 @picture("overlays/blood_wounded")
 def wounded():
-    return overlay(3, count=5, nearest=1.0, haze=0.5)
+    return overlay(3, count=5, nearest=1.0, haze=0.3)
 
 
 @picture("stains/blood")

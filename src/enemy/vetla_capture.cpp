@@ -18,7 +18,7 @@ namespace {
 constexpr float inspectSeconds = 3;
 constexpr float swingSeconds = 0.6f, bleedAfterSeconds = 0.3f;
 constexpr float strikingDistance = 2.1f, lungeSeconds = 0.3f;
-constexpr float peeringDistance = 2.45f, kneelSeconds = 0.7f;
+constexpr float peeringDistance = 3.05f, kneelSeconds = 0.7f;
 constexpr Vec3 coffinLidThrownOpen{-153.846f, 0, 0}, backyardLidThrownOpen{165.669f, 0, 0};
 }  // namespace
 
@@ -135,6 +135,7 @@ void EnemyAIVetla::dragOut(const Object& place, Object& hidingView) {
   player->setPosition(place.position());
   Player->setActive(true);
   hidingView.setActive(false);
+  playerGetCaught = attackingPlayer = true;  // Or she would catch him again, and strike twice.
 }
 
 Routine EnemyAIVetla::strike() {
