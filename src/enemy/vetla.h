@@ -252,6 +252,7 @@ class EnemyAIVetla : public Behaviour {
   Routine Playercaught();
   void bringHimWithinReach();
   void dragOut(const Object& place, Object& hidingView);
+  Routine crawlIn(Vec3 hisEye, Vec3 bedside);
   Routine strike();
   /// She catches him from further off than her arm is long, so she lunges to within `gap` of him, on that side.
   Routine closeIn(Vec3 prey, Vec3 side, float gap, float duration);

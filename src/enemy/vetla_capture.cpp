@@ -18,7 +18,7 @@ namespace {
 constexpr float inspectSeconds = 3;
 constexpr float swingSeconds = 0.6f, bleedAfterSeconds = 0.3f;
 constexpr float strikingDistance = 2.1f, lungeSeconds = 0.3f;
-constexpr float peeringDistance = 3.05f, kneelSeconds = 0.7f;
+constexpr float kneelingDistance = 3.05f, kneelSeconds = 1.2f, peeringDistance = 2.4f;
 constexpr Vec3 coffinLidThrownOpen{-153.846f, 0, 0}, backyardLidThrownOpen{165.669f, 0, 0};
 }  // namespace
 
@@ -96,7 +96,13 @@ void EnemyAIVetla::startle(BedView& view, soundEffectsBeds& sting) {
   view.vetla = vetlaFace;
   view.lookAtVetla = true;
   sting.playerCaught();
-  startRoutine(closeIn(view.object().position(), approachPoint()->position(), peeringDistance, kneelSeconds));
+  startRoutine(crawlIn(view.object().position(), approachPoint()->position()));
+}
+
+// Her head only fits under the bed once she is down on all fours.
+Routine EnemyAIVetla::crawlIn(Vec3 hisEye, Vec3 bedside) {
+  co_await closeIn(hisEye, bedside, kneelingDistance, kneelSeconds);
+  co_await closeIn(hisEye, bedside, peeringDistance, lungeSeconds);
 }
 
 Routine EnemyAIVetla::Playercaught() {
