@@ -115,6 +115,29 @@ TEST_F(Capture, ASecondEnemyWhoComesLateChangesNothing) {
   expectFreshDay(2);
 }
 
+TEST_F(Capture, TheNightFreesHimFromABearTrapAndStandsHimUp) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24});
+  pilot().tap("PlayerHukarSigButton");
+  scene().place(firstEnemy().bearTrap, player());
+  ASSERT_TRUE(runUntil([&] { return !scene().findAllWithTag("BearTrapActivated").empty(); }, 2s));
+  setOnHim(firstEnemy(), {40, 0, -17});
+  expectFreshDay(2);
+  EXPECT_TRUE(scene().findAllWithTag("BearTrapActivated").empty());
+  EXPECT_TRUE(pilot().showing("PlayerHukarSigButton"));
+}
+
+TEST_F(Capture, AFallWhileSheLiesKnockedOutBringsHerBackForTheNextDay) {
+  startGame();
+  firstEnemy().hitByArrow = true;
+  ASSERT_TRUE(runUntil([&] { return firstEnemy().ragdollSpawn; }, 10s));
+  get<FPSControllerNEW>("Player").fallTimerStarted = true;
+  putPlayer({40, 10, -24});
+  ASSERT_TRUE(runUntilDay(2));
+  EXPECT_TRUE(object("VetlaParent/VetlaBody").active());
+  EXPECT_FALSE(firstEnemy().ragdollSpawn || scene().find("VetlaRagdoll(Clone)"));
+}
+
 TEST_F(Capture, EitherEnemyDragsHimOutOfACoffinOrTheCarAndBothForgetIt) {
   startGame();
   int day = 1;
