@@ -5,6 +5,7 @@
 #include "flow/difficulty.h"
 #include "flow/game_over.h"
 #include "platform/animation/animation.h"
+#include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "player/controller.h"
@@ -12,8 +13,8 @@
 #include "services/durl.h"
 #include "services/rewards.h"
 #include "sound/ambience.h"
+#include "sound/music.h"
 #include "sound/sound_effects.h"
-#include "ui/alpha_fade.h"
 #include "ui/timed_texts.h"
 
 namespace vetla {
@@ -24,7 +25,7 @@ constexpr float opaque = ScreenPicture::fullAlpha;
 constexpr int lastDay = 5, extraDay = 6;
 constexpr float titleSeconds = 2;
 constexpr float titleInSpeed = 3, titleOutSpeed = 1;
-constexpr float gettingUpSeconds = 6;
+constexpr float gettingUpSeconds = 6, settlingSeconds = 2;
 constexpr float foggyFarClip = 18, clearFarClip = 35;
 constexpr std::string_view nextGameOverKey = "DiffGOsceneData";
 
@@ -64,7 +65,7 @@ Routine startADay::firstDay() {
   co_await seconds(titleSeconds);
   co_await hideTitle(title);
 
-  if (settings().getInt("musikOnOff") == 0) musicHolder->setActive(true);
+  if (settings().getInt(musicOffKey) == 0) musicHolder->setActive(true);
   co_await wakeUp(1);
   clipPlaneHolder->farClipPlane = settings().getInt("fogOnOff") == 1 ? foggyFarClip : clearFarClip;
   co_await handOverControls();
@@ -110,25 +111,25 @@ void startADay::gameOver() {
 
 startADay::Title startADay::titleOf(int day) const {
   switch (day) {
-    case 1: return {day1, day1Text};
-    case 2: return {day2, day2Text};
-    case 3: return {day3, day3Text};
-    case 4: return {day4, day4Text};
-    case extraDay: return {day6, day6Text};
+    case 1: return {&startADay::FadeText1, day1Text};
+    case 2: return {&startADay::FadeText2, day2Text};
+    case 3: return {&startADay::FadeText3, day3Text};
+    case 4: return {&startADay::FadeText4, day4Text};
+    case extraDay: return {&startADay::FadeText6, day6Text};
   }
-  if (paintingComplete() && storedDifficulty(settings()) != Difficulty::hard) return {day5, day5Text};
-  return {day5LastDay, day5LastDayText};
+  if (paintingComplete() && storedDifficulty(settings()) != Difficulty::hard) return {&startADay::FadeText5, day5Text};
+  return {&startADay::FadeText5LD, day5LastDayText};
 }
 
 Routine startADay::showTitle(Title title) {
   soundHolder->startTextSound();
-  co_await alphaFade(title.picture, 0, 1, &fadeTextSpeed);
+  co_await (this->*title.fade)(0, 1);
 }
 
 Routine startADay::hideTitle(Title title) {
   fadeTextSpeed = titleOutSpeed;
   soundHolder2->fadeUp = true;
-  co_await alphaFade(title.picture, 1, 0, &fadeTextSpeed);
+  co_await (this->*title.fade)(1, 0);
   title.object->setActive(false);
   allTexts->setActive(false);
 }
@@ -153,11 +154,25 @@ Routine startADay::wakeUp(int day) {
   animationHolder->crossFade(wakingClip(day));
   animationHolder->setSpeed("PlayerInBed", 1);  // The night before ran it backwards.
   kliverUrBedLjud->setActive(true);
-  co_await alphaFade(blackScreen, opaque, 0, &fadeBlackSpeed);
+  co_await Fade(opaque, 0);
   blackScreenTexture->setActive(false);
+  startRoutine(settleIntoHisStance());
   co_await seconds(gettingUpSeconds);
   playerInBed->setActive(false);
   Player->setActive(true);
+}
+
+// If she found him crouching under a bed he gets up crouching, and the view must end as low as his eye will be.
+Routine startADay::settleIntoHisStance() {
+  const float sinking = (standingHeight - Player->get<CharacterController>().height) / 2;
+  const Vec3 eye = playerCam->object().position() - worldUp * sinking;
+  const Vec3 upright = playerInBed->position();
+  co_await seconds(gettingUpSeconds - settlingSeconds);
+  for (float time = 0; playerInBed->active(); time += deltaTime()) {
+    playerInBed->setPosition(glm::mix(upright, eye, glm::smoothstep(0.0f, settlingSeconds, time)));
+    co_await nextFrame();
+  }
+  playerInBed->setPosition(upright);
 }
 
 void startADay::showWear(int day) {
@@ -170,7 +185,7 @@ void startADay::showWear(int day) {
 
 Routine startADay::handOverControls() {
   joystick->setActive(true);
-  co_await alphaFade(joystickTexture, 0, opaque, &fadeTextSpeed);
+  co_await FadeJoy(0, opaque);
   joystickTexture->setAlpha(opaque);
   joystickRingTexture->setAlpha(opaque);
   for (const auto& control : {crouchButton, optionButton, mittPrick}) control->setActive(true);

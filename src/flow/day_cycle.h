@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/scene/behaviour.h"
+#include "ui/alpha_fade.h"
 
 namespace vetla {
 
@@ -12,7 +13,6 @@ class EnemyAIVetla;
 class EnemyEye;
 class Footsteps;
 class Renderer;
-class ScreenPicture;
 class SoundEffectsPlayerInBed;
 class VetlaGoneText;
 class backgroundSound;
@@ -94,9 +94,20 @@ class startADay : public Behaviour {
   /// The next day, or the game over if there is none. The screen is black and the house has been put in order.
   Routine newDay();
 
+  // Fades from one alpha to another: of each title, of the black screen and of the stick.
+  Routine FadeText1(float from, float to) { return alphaFade(day1, from, to, &fadeTextSpeed); }
+  Routine FadeText2(float from, float to) { return alphaFade(day2, from, to, &fadeTextSpeed); }
+  Routine FadeText3(float from, float to) { return alphaFade(day3, from, to, &fadeTextSpeed); }
+  Routine FadeText4(float from, float to) { return alphaFade(day4, from, to, &fadeTextSpeed); }
+  Routine FadeText5(float from, float to) { return alphaFade(day5, from, to, &fadeTextSpeed); }
+  Routine FadeText5LD(float from, float to) { return alphaFade(day5LastDay, from, to, &fadeTextSpeed); }
+  Routine FadeText6(float from, float to) { return alphaFade(day6, from, to, &fadeTextSpeed); }
+  Routine Fade(float from, float to) { return alphaFade(blackScreen, from, to, &fadeBlackSpeed); }
+  Routine FadeJoy(float from, float to) { return alphaFade(joystickTexture, from, to, &fadeTextSpeed); }
+
  private:
   struct Title {
-    Ref<ScreenPicture> picture;
+    Routine (startADay::*fade)(float from, float to);
     Ref<Object> object;
   };
 
@@ -117,6 +128,7 @@ class startADay : public Behaviour {
   Routine putTeddyBack();
   void changeTheHouse(int day);
   Routine wakeUp(int day);
+  Routine settleIntoHisStance();
   void showWear(int day);
   Routine handOverControls();
 };

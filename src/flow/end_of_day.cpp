@@ -15,7 +15,6 @@
 #include "player/look.h"
 #include "sound/ambience.h"
 #include "sound/music.h"
-#include "ui/alpha_fade.h"
 
 namespace vetla {
 
@@ -50,7 +49,7 @@ Routine theEndOfDay::EndDay() {
   soundHolder2->fadeDown = true;
   co_await seconds(2);
   playerStopscript->rotationx = 0;
-  co_await fadeToBlack(opaque, &fadeBlackSpeed);
+  co_await fadeToBlack(Fade(0, opaque));
   rewind(playerCam->get<Animation>(), "PlayerDie");
   co_await seconds(darknessSeconds);
 
@@ -68,7 +67,7 @@ Routine theEndOfDay::EndDay() {
 Routine playerCaughtUnderHisBed::EndDayUnderBed() {
   if (!claimTheEnding()) co_return;
   co_await seconds(1.7f);
-  co_await fadeToBlack(2 * opaque, &fadeBlackSpeed2);
+  co_await fadeToBlack(Fade2(0, 2 * opaque));
   soundHolder2->fadeDown = true;
   co_await seconds(darknessSeconds);
 
@@ -86,10 +85,10 @@ Routine playerCaughtUnderHisBed::EndDayUnderBed() {
 
 bool DayEnding::claimTheEnding() { return !std::exchange(get<theEndOfDay>().enDayStart, true); }
 
-Routine DayEnding::fadeToBlack(float level, const float* speed) {
+Routine DayEnding::fadeToBlack(Routine fade) {
   teddyMusicHolder->playerCaught = true;
   blackScreenTexture->setActive(true);
-  co_await alphaFade(blackScreen, 0, level, speed);
+  co_await std::move(fade);
   blackScreen->setAlpha(opaque);
 }
 

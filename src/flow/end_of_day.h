@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "ui/alpha_fade.h"
 
 namespace vetla {
 
@@ -10,7 +11,6 @@ class CameraFollowExample;
 class Collider;
 class EnemyAIVetla;
 class HideToggle;
-class ScreenPicture;
 class backgroundSound;
 class fadeUpDownTeddyMusic;
 class fournitureControl;
@@ -58,7 +58,7 @@ class DayEnding : public Behaviour {
  protected:
   /// False if the day is ending already.
   bool claimTheEnding();
-  Routine fadeToBlack(float level, const float* speed);
+  Routine fadeToBlack(Routine fade);
   void holdHisHands(bool held);
   void putPlayerToBed();
   void resetScreen(float joystickAlpha);
@@ -84,6 +84,7 @@ class theEndOfDay : public DayEnding {
   SCENE_METHODS(&theEndOfDay::EndDay)
 
   Routine EndDay();
+  Routine Fade(float from, float to) { return alphaFade(blackScreen, from, to, &fadeBlackSpeed); }
 
  private:
   void undoRestraint();
@@ -104,6 +105,7 @@ class playerCaughtUnderHisBed : public DayEnding {
   SCENE_METHODS(&playerCaughtUnderHisBed::EndDayUnderBed)
 
   Routine EndDayUnderBed();
+  Routine Fade2(float from, float to) { return alphaFade(blackScreen, from, to, &fadeBlackSpeed2); }
 
  private:
   void closeBedViews();

@@ -1,7 +1,6 @@
 #include "flow/ending.h"
 
 #include "platform/app/engine.h"
-#include "ui/alpha_fade.h"
 
 namespace vetla {
 
@@ -12,13 +11,13 @@ void returnToMenu(Engine& engine) {
 
 Routine Ending::fadeIn(float speed) {
   fadeBlackSpeed = speed;
-  co_await alphaFade(blackScreen, ScreenPicture::fullAlpha, 0, &fadeBlackSpeed);
+  co_await Fade(ScreenPicture::fullAlpha, 0);
   blackScreen->setAlpha(0);
 }
 
 Routine Ending::fadeOut(float speed) {
   fadeBlackSpeed = speed;
-  co_await alphaFade(blackScreen, 0, ScreenPicture::fullAlpha, &fadeBlackSpeed);
+  co_await Fade(0, ScreenPicture::fullAlpha);
   blackScreen->setAlpha(ScreenPicture::fullAlpha);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "ui/alpha_fade.h"
 
 namespace vetla {
-
-class ScreenPicture;
 
 /// Loads the menu, with the game no longer paused.
 void returnToMenu(Engine& engine);
@@ -16,6 +15,8 @@ class Ending : public Behaviour {
   float fadeBlackSpeed = 0;  ///< The scene's value paces the first fade.
 
   SCENE_FIELDS(blackScreen, fadeBlackSpeed)
+
+  Routine Fade(float from, float to) { return alphaFade(blackScreen, from, to, &fadeBlackSpeed); }
 
  protected:
   Routine fadeIn(float speed);

@@ -4,7 +4,6 @@
 #include "player/blood_overlays.h"
 #include "services/rewards.h"
 #include "sound/sound_effects.h"
-#include "ui/alpha_fade.h"
 
 namespace vetla {
 
@@ -84,7 +83,7 @@ Routine playerIsNowDead::sayGameOver() {
   gameOverText->setActive(true);
   co_await seconds(4);
   fadeBlackSpeed = briskly;
-  co_await alphaFade(gameOverTexture, ScreenPicture::fullAlpha, 0, &fadeBlackSpeed);
+  co_await FadeGO(ScreenPicture::fullAlpha, 0);
   gameOverTexture->setAlpha(0);
   co_await seconds(3);
   gameController->get<FetchTheAds>().toMainMenu();

@@ -34,6 +34,7 @@ class playerIsNowDead : public Ending {
   Routine startEndScene();
   /// At the guillotine.
   Routine startEndScene2();
+  Routine FadeGO(float from, float to) { return alphaFade(gameOverTexture, from, to, &fadeBlackSpeed); }
 
  private:
   void clearTheStage();

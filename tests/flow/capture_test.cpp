@@ -160,6 +160,22 @@ TEST_F(Capture, TheDayEndsEvenIfSheLeavesHimInTheCoffinOrTheCar) {
   }
 }
 
+TEST_F(Capture, FoundCrouchingUnderABedHeGetsUpCrouchingWithoutAJolt) {
+  startGame();
+  pilot().tap("PlayerHukarSigButton");
+  hideInSightOf(firstEnemy(), bed);
+  ASSERT_TRUE(runUntil([&] { return days().daysCounter == 2; }, 10s));
+  Vec3 lastInBed{0};
+  const auto isUp = [&] {
+    if (!player().active()) lastInBed = view().object().position();
+    return player().active();
+  };
+  ASSERT_TRUE(runUntil(isUp, 20s));
+  run(0.2s);
+  EXPECT_TRUE(get<FPSControllerNEW>("Player").playerCrouch);
+  EXPECT_NEAR_POINT(view().object().position(), lastInBed, 0.05f);
+}
+
 TEST_F(Capture, UnderABedTheDayEndsOnceWhateverElseHappens) {
   const std::function<void()> meanwhile[] = {
       [&] { call("GameController.EndDayUnderBed"); },

@@ -49,7 +49,7 @@ TEST_F(Days, EachWakingEndsAtHisEyeAndOnlyThenDoTheEnemiesStir) {
     ASSERT_TRUE(runUntil([&] { return player().active(); }, 20s));
     EXPECT_FALSE(firstEnemy().live() || secondEnemy().live() || pilot().showing("BlackScreen"));
     run(0.2s);
-    const Object &inBed = object("PlayerInBed"), &eye = object("Main Camera");
+    const Object &inBed = object("WakingView"), &eye = object("Main Camera");
     EXPECT_NEAR_POINT(inBed.position(), eye.position(), 0.01f);
     EXPECT_NEAR_POINT(inBed.forward(), eye.forward(), 0.005f);
     EXPECT_NEAR_POINT(inBed.up(), eye.up(), 0.005f);
