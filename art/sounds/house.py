@@ -76,8 +76,8 @@ def camera_beep():
 @sound(-16)
 def guillotine_fall():
     """`openDoors.giljotinLjud`"""
-    return mix(latch(470), (0.08, 0.6 * scrape(IRON, 610, 0.45, (0, 0.3, 0.6, 1))), (0.53, knock(WOOD, 90)),
-               (0.53, 0.4 * knock(IRON, 610)), (1.1, 0.3 * repeated(12, 0.12, lambda: knock(LATCH, 540))))
+    return mix(latch(470), (0.25, 0.6 * scrape(IRON, 610, 0.6, (0, 0.3, 0.6, 1))), (0.85, knock(WOOD, 90)),
+               (0.85, 0.4 * knock(IRON, 610)), (1.25, 0.3 * repeated(10, 0.12, lambda: knock(LATCH, 540))))
 
 
 @sound(-12)

@@ -13,6 +13,7 @@
 #include "pilot/sliding_plates.h"
 #include "pilot/walker.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/room.h"
 #include "player/controller.h"
 #include "support/house_test.h"
@@ -55,7 +56,7 @@ TEST_F(Mechanisms, TheGuillotineOpensTheMelonAndCanBePulledAgain) {
   putPlayer({38, 0, -12}, 90);
   Object& lever = object("GiljotinSpak");
   walkUpAndPress("OpenDoorButton", lever);
-  run(1s);
+  run(1.2s);
   EXPECT_TRUE(firstEnemy().vetlaHearObject && secondEnemy().vetlaHearObject);
   EXPECT_FALSE(pilot().showing("OpenDoorButton")) << "the blade is still down";
   EXPECT_FALSE(object("MelonInside").active());
@@ -102,6 +103,31 @@ TEST_F(Mechanisms, TheBucketRisesOnlyWhileHeCranksAndKeepsItsPlaceOvernight) {
   EXPECT_FALSE(get<vevarBrunnLjud>("Winch").soundPlaying);
   walkUpAndPress("PickUpButton", itemAt("BucketInside"));
   EXPECT_TRUE(hand().haveplayhouseKey);
+}
+
+TEST_F(Mechanisms, WhatHeDropsAtAMechanismCanBeTakenAgain) {
+  struct Place {
+    Vec3 feet;
+    float yaw;
+  };
+  putPlayer({34, 0, -16});
+  giveHim("hammer");
+  for (const auto [from, yaw] : {Place{{28, 0, -19}, 0},
+                                 {{26, 0, -14}, 135},
+                                 {{44, 0, -11}, 180},
+                                 {{41, 0, -14}, 90},
+                                 {{25, -6.5f, 4}, 180},
+                                 {{22.4f, -6.5f, 0.2f}, 90},
+                                 {{42, 14, 21}, 90}}) {
+    putPlayer(from, yaw);
+    pilot().stick({0, 1}, 0.4f);
+    pilot().tap("DropButton");
+    run(3s);
+    Object& hammer = object("Hammer(Clone)");
+    EXPECT_LT(hammer.distanceTo(player()), 5) << describe(from);
+    walkUpAndPress("PickUpButton", hammer);
+    ASSERT_TRUE(hand().haveHammare) << describe(from);
+  }
 }
 
 TEST_F(Mechanisms, HeOutrunsTheVaultDoorSolvesThePlatesFromAMuddleAndGetsOutAgain) {
@@ -186,7 +212,7 @@ TEST_F(Mechanisms, SheTearsThePlanksOffTheAtticDoorOnHerWayThrough) {
   run(3s);
   for (const char* plank : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) {
     EXPECT_TRUE(object(plank).hasTag("plankawalk"));
-    EXPECT_LT(object(plank).position().y, 15);
+    EXPECT_FALSE(get<RigidBody>(plank).isKinematic);
   }
 }
 
