@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "enemy/senses.h"
 #include "enemy/vetla.h"
 #include "flow/day_cycle.h"
 #include "house/doors/door_ray.h"
@@ -287,13 +288,13 @@ TEST_F(Cage, WithTheCameraSmashedItIsHarmless) {
   EXPECT_EQ(timesPlayed("house/camera_beep"), 0);
 }
 
-TEST_F(Cage, TheAlarmBringsHerUpFromTheCellarToGloat) {
-  firstEnemy().setEnabled(true);
+TEST_F(Cage, TheAlarmBringsThemUpToSilenceItAndLeaveHimThere) {
+  enableEnemies(true);
   walkIn();
-  ASSERT_TRUE(runUntil([&] { return timesPlayed("vetla/cackle") > 0; }, 70s))
+  ASSERT_TRUE(runUntil([&] { return get<vetlaClosePrisondoor>("PrisonDoorTrigger").firstTime; }, 45s))
       << "she is at " << describe(firstEnemy().object().position());
-  EXPECT_LT(firstEnemy().object().distanceTo(object("prisonDoor")), 7);
   EXPECT_TRUE(get<camLampBlink>("Kameralampa").soundOff);
+  run(20s);
   EXPECT_TRUE(lockedIn());
 }
 
