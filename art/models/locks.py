@@ -12,8 +12,8 @@ def open_case(m, material, size, thickness, bottom=0, **look):
     width, height, depth = size
     m.box(material, (width, height, thickness), (0, bottom + height / 2, thickness / 2), solid=True, **look)
     for _ in m.mirrored("x"):
-        m.box(material, (thickness, height, depth - thickness), ((width - thickness) / 2, bottom + height / 2, (depth + thickness) / 2),
-              solid=True, **look)
+        m.box(material, (thickness, height, depth - thickness),
+              ((width - thickness) / 2, bottom + height / 2, (depth + thickness) / 2), solid=True, **look)
     for y in (thickness / 2, height - thickness / 2):
         m.box(material, (width - 2 * thickness, thickness, depth - thickness), (0, bottom + y, (depth + thickness) / 2),
               solid=True, **look)

@@ -59,17 +59,20 @@ TEST_F(Items, NothingIsLostByDroppingItAgainstAWall) {
     Vec3 feet;
     float yaw;
   };
-  constexpr Place tightPlaces[] = {
-      {{26, 0, 31.25f}, 0}, {{14.75f, 0, 31.25f}, 315}, {{8, 0, -0.75f}, 0}, {{31, -6.5f, 23.2f}, 315}};
+  constexpr Place tightPlaces[] = {{{26, 0, 31.25f}, 0},
+                                   {{14.75f, 0, 31.25f}, 315},
+                                   {{8, 0, -0.75f}, 0},
+                                   {{28, 0, -18.3f}, 0},
+                                   {{31, -6.5f, 23.2f}, 315}};
   for (const auto& [feet, yaw] : tightPlaces) {
     for (const std::string_view tag : {"exitkey", "melon", "shotgun", "plankawalk"}) {
       SCOPED_TRACE(std::string(tag) + " at " + describe(feet));
       putPlayer(feet, yaw);
       run(0.2s);
-      const Vec3 chest = player().position();
+      const Vec3 eye = hand().SeeRay->position();
       give(tag);
       Object& item = drop();
-      const auto between = engine().physics().linecast(chest, item.get<Collider>().worldCenter());
+      const auto between = engine().physics().linecast(eye, item.get<Collider>().worldCenter());
       EXPECT_TRUE(!between || &between->object() == &item) << "it is behind " << between->object().path();
       pressOn(item);
       EXPECT_EQ(held(), tag);

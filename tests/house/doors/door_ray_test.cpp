@@ -125,5 +125,23 @@ TEST_F(DoorRay, TheCarDoorComesOffAndIsClearedAway) {
   EXPECT_FALSE(scene().find("CarDoor"));
 }
 
+using DoorOpener = GameTest;
+
+TEST_F(DoorOpener, ItsButtonStaysUntilHeLooksAtSomethingPlain) {
+  build(R"(
+objects:
+  - {name: Eye, SeeDooropener: {yellowRay1: ., hitDoorButton: Button}}
+  - {name: Button, active: false}
+  - {name: Thing, at: [0, 0, 3], BoxCollider: {}}
+)");
+  const std::pair<std::string_view, bool> glances[] = {
+      {"golv", false}, {"dooropener", true}, {"golv", true}, {untagged, false}};
+  for (const auto& [tag, shown] : glances) {
+    object("Thing").setTag(tag);
+    runFrame();
+    EXPECT_EQ(object("Button").active(), shown) << tag;
+  }
+}
+
 }  // namespace
 }  // namespace vetla

@@ -146,5 +146,15 @@ TEST_F(Door, ATwoWayOneTellsItsSideAndIsSmashedOnce) {
   EXPECT_FALSE(scene().find("Door"));
 }
 
+TEST_F(Door, ALockerIsUntaggedForGoodOnceOpened) {
+  hang("lockerdoorscript: {}", "locker", {"LockerDoorOpen", "LockerDoorClose"});
+  for (const bool opening : {true, false}) {
+    play(opening ? "LockerDoorOpen" : "LockerDoorClose");
+    run(1s);
+    EXPECT_EQ(get<lockerdoorscript>("Door").doorOpen, opening);
+    EXPECT_EQ(tag(), untagged);
+  }
+}
+
 }  // namespace
 }  // namespace vetla
