@@ -58,6 +58,7 @@ class Net {
   /// In the browser or the store. An empty link, or one to anything else, opens nothing.
   void openLink(std::string_view link) const;
 
+  bool busy() const { return !requests_.empty(); }
   /// Hands over what has arrived.
   void update();
   /// For a stepped clock, which would otherwise outrun any server: waits a millisecond if one is being asked.
