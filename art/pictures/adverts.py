@@ -71,9 +71,9 @@ def poster(goods):
     pen.rectangle([40, 40, 983, 535], outline=INK, width=1)
     sheet.paste(emblem := medallion(goods, 320), (76, 128), emblem)
     pen.text((684, 150), goods.maker, INK, serif(40), "mm")
-    pen.text((684, 236), goods.name, goods.colour, serif(84), "mm", stroke_width=1)
+    pen.text((684, 236), goods.name, goods.colour, serif(76), "mm", stroke_width=1)
     pen.line([(540, 312), (828, 312)], INK, 2)
-    pen.text((684, 362), goods.slogan, INK, serif(38, "Italic"), "mm")
+    pen.text((684, 362), goods.slogan, INK, serif(34, "Italic"), "mm")
     pen.text((684, 440), goods.small_print, INK, serif(25), "mm")
     return aged(sheet, len(goods.name))
 

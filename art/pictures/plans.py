@@ -15,16 +15,22 @@ SKETCHES = ["hall", "cellar", "workshop", "vault", "sauna", "duct", "bedroom_2",
             "yard", "playhouse", "far_loft", "attic"]
 
 
+def in_the_yard(room):
+    return room.z[1] <= 0
+
+
 def sketch(marked):
     floor = [room for room in rooms().values() if room.floor == marked.floor and room.get("scene") is None]
+    if not in_the_yard(marked):
+        floor = [room for room in floor if not in_the_yard(room)]
     low = np.array([min(room.x[0] for room in floor), min(room.z[0] for room in floor)])
     high = np.array([max(room.x[1] for room in floor), max(room.z[1] for room in floor)])
     side = SIZE * OVERSAMPLING
-    scale = 0.76 * side / (high - low).max()
+    scale = 0.8 * side / (high - low).max()
 
     def pixel(x, z):
         across, up = (np.array([x, z]) - (low + high) / 2) * scale
-        return side / 2 + across, side * 0.45 - up
+        return side / 2 + across, side * 0.46 - up
 
     sheet = Image.new("RGB", (side, side), PAPER)
     pen = ImageDraw.Draw(sheet)

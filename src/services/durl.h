@@ -39,9 +39,8 @@ class DURL : public Behaviour, public AdvertConfiguration {
                     coinsToAdd, urlProgression, GDPR_Panel, DownloadPanel, numberLoading, LoadingImg, progressText,
                     buttons, otherColors, isCountryDetected, qualityAds, popup)
   SCENE_METHODS(&DURL::personalizedAds, &DURL::OnButtonClick, &DURL::showInterstitial, &DURL::showBanner,
-                &DURL::showBannerAt, &DURL::hideBanner, &DURL::showRewardedVideo, &DURL::showRewardedAdsForHint,
-                &DURL::ShowPromo, &DURL::termsOfService, &DURL::RateUs, &DURL::moreGames, &DURL::bannerTest,
-                &DURL::bannercheck)
+                &DURL::hideBanner, &DURL::showRewardedVideo, &DURL::showRewardedAdsForHint, &DURL::ShowPromo,
+                &DURL::termsOfService, &DURL::RateUs, &DURL::moreGames, &DURL::bannerTest, &DURL::bannercheck)
 
   /// Absent in a run that did not begin in the start scene.
   static Ref<DURL> instance(Engine& engine);
@@ -54,9 +53,8 @@ class DURL : public Behaviour, public AdvertConfiguration {
   void OnButtonClick(Ref<Object> d);
 
   void showInterstitial();
-  void showBanner();
   /// `banPos` is true for the top, where later banners then go too.
-  void showBannerAt(bool banPos);
+  void showBanner(std::optional<bool> banPos = {});
   void hideBanner();
   void showRewardedVideo();
   void showRewardedAdsForHint();

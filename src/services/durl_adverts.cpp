@@ -45,15 +45,11 @@ void DURL::showInterstitial() {
   adverts.showInterstitial(InterstitialClosed);
 }
 
-void DURL::showBanner() {
+void DURL::showBanner(std::optional<bool> banPos) {
+  bannerPositionOnTop = banPos.value_or(bannerPositionOnTop);
   if (!advertsOn()) return;
   if (!singleNetwork()) log::error("banner showed : ");
   engine().adverts().showBanner(bannerPositionOnTop ? BannerPosition::top : BannerPosition::bottom, singleNetwork());
-}
-
-void DURL::showBannerAt(bool banPos) {
-  bannerPositionOnTop = banPos;
-  showBanner();
 }
 
 void DURL::hideBanner() {

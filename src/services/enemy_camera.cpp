@@ -13,15 +13,17 @@ class EnemyCamera : public Behaviour {
  public:
   Ref<Object> enemy;
   Ref<RawImage> view;
+  Ref<Image> frame;  ///< Shows along with the view.
 
-  SCENE_FIELDS(enemy, view)
+  SCENE_FIELDS(enemy, view, frame)
 
   void update() override {
-    constexpr Vec3 chest{0, 2.1f, 0}, vantage{0.8f, 1.3f, 4};
+    constexpr Vec3 chest{0, 2.1f, 0}, vantage{0.8f, 1, 3.4f};
     constexpr float clearance = 0.4f, turnsPerSecond = 2.5f;
     // While nobody looks it only keeps her heading, so as not to swing round when the view opens.
     const float share = view->enabled() ? std::min(turnsPerSecond * deltaTime(), 1.0f) : 1;
     heading_ = glm::slerp(heading_, enemy->rotation(), share);
+    frame->setEnabled(view->enabled());
     if (!view->enabled()) return;
 
     const Ray outward{enemy->position() + chest, glm::normalize(heading_ * vantage)};

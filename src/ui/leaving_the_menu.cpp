@@ -60,7 +60,7 @@ class ClickPlayButton : public Behaviour {
 
   void FakeCall() {
     scene().requestLoad("FakeCall");
-    if (const Ref<DURL> configuration = DURL::instance(engine())) configuration->showBannerAt(false);
+    if (const Ref<DURL> configuration = DURL::instance(engine())) configuration->showBanner(false);
   }
 
  private:

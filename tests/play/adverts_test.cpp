@@ -18,6 +18,7 @@ class WithAdverts : public LaunchTest {
     tap("AdvertClose");
     ASSERT_TRUE(runUntilDay(1));
     enableEnemies(false);
+    runFrame();
   }
 
   void watchASpot() {

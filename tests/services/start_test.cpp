@@ -1,4 +1,5 @@
 #include "platform/assets/texture.h"
+#include "platform/gui/gui.h"
 #include "platform/gui/widgets.h"
 #include "services/durl.h"
 #include "support/launch_test.h"
@@ -146,6 +147,44 @@ TEST_F(Start, TheNextInterstitialTakesTwoMinutesToLoad) {
     tap("EverySecond");
     EXPECT_EQ(showing("Advert"), shown);
   }
+}
+
+TEST_F(Start, TheBannerIsPutUpOncePerSceneAndKeepsItsEdge) {
+  const auto atTop = [&] { return engine().gui().rectOf(object("AdvertBanner")).value().y > 360; };
+  launch();
+  run(1.1s);
+  EXPECT_TRUE(atTop());
+  durl().showBanner(false);
+  durl().hideBanner();
+  run(2s);
+  EXPECT_FALSE(showing("AdvertBanner"));
+  openMenu();
+  EXPECT_FALSE(atTop());
+
+  scene().load("Game",
+               Value::parseYaml(R"(
+    objects:
+      - {name: Caller, banner: {}, Canvas: {}, Button: {onClick: [showBannerAd, Old.showads]}}
+      - {name: Old, downloadingScript: {ddd: New}}
+      - {name: New, active: false, enabledisablebanner: {shwoBanner: false}})",
+                                "game.yaml"),
+               {});
+  run(1.1s);
+  EXPECT_FALSE(showing("AdvertBanner"));
+  tap("Caller");
+  EXPECT_TRUE(showing("AdvertBanner") && logged("hide banner"));
+}
+
+TEST_F(Start, OnlyAHintVideoSeenToItsEndEarnsCoins) {
+  launchWith({{"showAdsCount", "7"}});
+  durl().showRewardedAdsForHint();
+  tap("AdvertClose");
+  durl().showRewardedVideo();
+  run(10s);
+  EXPECT_FALSE(settings().has("TotalCoinsEarned"));
+  durl().showRewardedAdsForHint();
+  run(10s);
+  EXPECT_EQ(settings().getInt("TotalCoinsEarned"), 7);
 }
 
 TEST_F(Start, TheGatesGreenButtonLeadsOnAndAnyOtherShutsIt) {

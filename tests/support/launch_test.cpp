@@ -20,7 +20,7 @@ void LaunchTest::setAddresses(const std::map<std::string, std::string>& replaced
   root_.write("content/addresses.yaml", addresses);
 
   fs::create_symlink(host.root / "assets", root_.path() / "assets");
-  for (const fs::path entry : fs::directory_iterator(host.root / "content"))
+  for (const fs::path& entry : fs::directory_iterator(host.root / "content"))
     if (entry.filename() != "addresses.yaml") fs::create_symlink(entry, root_.path() / "content" / entry.filename());
   host.root = root_.path();
 }

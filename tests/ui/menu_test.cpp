@@ -154,13 +154,16 @@ TEST_F(Menu, TheButtonsThatNoSceneCarriesSwitchTheirPanels) {
       - {name: Panel, active: false}
       - {name: Stick}
       - {name: Pause, at: [0.2, 0.5, 0], ScreenPicture: {size: [0.1, 0.1]}, PressOptionButton: &both {optionMenu: Panel, joystick: Stick}}
-      - {name: Resume, at: [0.8, 0.5, 0], ScreenPicture: {size: [0.1, 0.1]}, CloseOptionButton: *both})");
+      - {name: Resume, at: [0.8, 0.5, 0], ScreenPicture: {size: [0.1, 0.1]}, CloseOptionButton: *both}
+      - {name: Go, at: [0.5, 0.5, 0], ScreenPicture: {size: [0.1, 0.1]}, ClickContinueButton2: {LoadingScreen: Panel, allButtons: Stick}})");
   for (const bool paused : {true, false}) {
     tap(paused ? "Pause" : "Resume");
     EXPECT_EQ(object("Panel").active(), paused);
     EXPECT_EQ(object("Stick").active(), !paused);
     EXPECT_EQ(engine().clock().timeScale, paused ? 0 : 1);
   }
+  tap("Go");
+  EXPECT_TRUE(object("Panel").active() && !object("Stick").active());
 }
 
 }  // namespace

@@ -192,7 +192,11 @@ Json run(Pilot& pilot, const std::string& name, const Words& words) {
   if (command == std::end(commands)) throw PilotError(fmt::format("there is no command \"{}\"", name));
   if (words.size() < command->fewestWords || words.size() > command->mostWords)
     throw PilotError(fmt::format("write: {} {}", name, command->usage));
-  if (pilot.scene().name().empty() && name != "store") pilot.scene().loadFirst();
+  if (pilot.scene().name().empty() && name != "store") {
+    pilot.scene().loadFirst();
+    // The start scene is made to be loaded once in a run.
+    if (name == "load" && words[0] == pilot.scene().name()) return nullptr;
+  }
   return command->run(pilot, words);
 }
 

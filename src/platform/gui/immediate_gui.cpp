@@ -35,7 +35,8 @@ float ImmediateGui::slider(Rect where, float value, float lowest, float highest,
     value = glm::mix(lowest, highest, glm::clamp((finger->position.x - rect.x - thumbWidth / 2) / travel, 0.0f, 1.0f));
 
   const float share = glm::clamp((value - lowest) / (highest - lowest), 0.0f, 1.0f);
-  const Rect knob{rect.x + share * travel, rect.y, thumbWidth, rect.height};
+  // Its picture stays square, whatever the shape of the screen makes of its width.
+  const Rect knob{rect.x + share * travel + (thumbWidth - rect.height) / 2, rect.y, rect.height, rect.height};
   controls_.push_back({{}, rect, true, [=](Painter& painter) {
                          painter.drawPicture(track.picture, rect, {.color = track.color});
                          painter.drawPicture(thumb.picture, knob, {.color = thumb.color});

@@ -63,10 +63,20 @@ void Button::click() {
 }
 
 void Dropdown::setValue(int index) {
-  if (index < 0 || std::size_t(index) >= choices->children().size()) return;
-  label->text = choices->child(index).get<Text>().text;
-  if (std::exchange(value, index) == index) return;
+  if (index != value) choose(index);
+}
+
+void Dropdown::choose(int index) {
+  if (!showChoice(index)) return;
+  value = index;
+  close();
   for (const Call& call : onValueChanged) call();
+}
+
+bool Dropdown::showChoice(int index) {
+  if (index < 0 || std::size_t(index) >= choices->children().size()) return false;
+  label->text = choices->child(index).get<Text>().text;
+  return true;
 }
 
 void Dropdown::click() {
@@ -81,14 +91,9 @@ void Dropdown::validate() {
 }
 
 void Dropdown::awake() {
-  setValue(value);
-  for (int index = 0; Object * choice : choices->children()) {
-    choice->get<Button>().addListener(*this, [this, index] {
-      close();
-      setValue(index);
-    });
-    ++index;
-  }
+  showChoice(value);
+  for (int index = 0; index < std::ssize(choices->children()); ++index)
+    choices->child(index).get<Button>().addListener(*this, [this, index] { choose(index); });
 }
 
 void Dropdown::onDisable() {

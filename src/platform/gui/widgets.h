@@ -97,14 +97,17 @@ class Dropdown : public Button {
   std::vector<Call> onValueChanged;
 
   MORE_SCENE_FIELDS(Button, choices, label, value, onValueChanged)
-  SCENE_METHODS(&Dropdown::setValue, &Dropdown::close)
+  SCENE_METHODS(&Dropdown::setValue, &Dropdown::choose, &Dropdown::close)
 
   /// An index outside the list changes nothing.
   void setValue(int index);
+  /// As the player does: `onValueChanged` is called even if that was the value already.
+  void choose(int index);
   void close() { choices->setActive(false); }
   void click() override;
 
  private:
+  bool showChoice(int index);
   void validate() override;
   void awake() override;
   void onDisable() override;
