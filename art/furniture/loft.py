@@ -45,7 +45,7 @@ def fan_housing(m, name):
     """Marks the `Hub`, in a mouth of radius 1, and the ledge `Inside` behind it."""
     carcass(m, "steel", 2.5, 1.2, 3.7, 1.9, lining="rust")
     m.span("old_wood", (-1.15, 0, 0), (1.15, 1.2, 1.8), skip="-y +y -z", solid=True)
-    with m.at((0, 2.45, 1.9)):
+    with m.at((0, 2.45, 1.92)):
         for _ in m.around(4, "z"):
             m.plate("steel", [(1.25, 0), (1.25, 1.25), (0, 1.25), *arc((0, 0), 1.05, 90, 0, 4)], tint=0.6)
         m.ring("rust", 1.08, 0.07, steps=16)
