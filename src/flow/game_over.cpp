@@ -9,7 +9,6 @@ namespace vetla {
 
 namespace {
 constexpr float slowly = 0.5f, briskly = 2, inABlink = 8, atOnce = 20;  ///< Fades a second.
-constexpr float bladeSpeed = 0.6f;  ///< Slowed, so that it reaches his neck as the screen goes black.
 }  // namespace
 
 Routine playerIsNowDead::startEndScene() {
@@ -58,7 +57,6 @@ Routine playerIsNowDead::startEndScene2() {
   co_await seconds(2.1f);
 
   giljoSoundHolder->setActive(true);
-  giljoAnimHolder->setSpeed("giljotinOn", bladeSpeed);
   giljoAnimHolder->play("giljotinOn");
   vetlaAnimHolder->crossFade("VetlaPullGiljotin");
   co_await seconds(0.9f);

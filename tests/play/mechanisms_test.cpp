@@ -4,7 +4,6 @@
 
 #include "enemy/senses.h"
 #include "enemy/vetla.h"
-#include "flow/day_cycle.h"
 #include "house/doors/door_ray.h"
 #include "house/traps/cage.h"
 #include "house/traps/sliding_door.h"
@@ -17,34 +16,25 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/room.h"
 #include "player/controller.h"
-#include "support/house_test.h"
+#include "support/item_test.h"
 
 namespace vetla {
 namespace {
 
-struct Mechanisms : HouseTest {
+struct Mechanisms : ItemTest {
   void SetUp() override { startGame({.placementGroup = 1, .enemies = false}); }
 
   Walker& walker() { return pilot().walker(); }
-  pickUp& hand() { return get<pickUp>("Player"); }
   Vec3 feet() { return get<CharacterController>("Player").feet(); }
   bool isIn(std::string_view room) { return get<Room>(room).distanceTo(feet() + worldUp) == 0; }
 
-  void press(std::string_view button, Object& thing) {
+  void faceAndPress(std::string_view button, Object& thing) {
     pilot().face(thing);
     pilot().tap(button);
   }
   void walkUpAndPress(std::string_view button, Object& thing) {
     walker().walkTo(thing);
-    press(button, thing);
-  }
-  /// Saves him the search for it.
-  void giveHim(std::string_view tag) {
-    Object& item = *scene().findWithTag(tag);
-    item.setParent(nullptr);
-    item.setPosition(feet() + player().forward() * 1.5f + worldUp * 2.0f);
-    run(0.1s);
-    press("PickUpButton", item);
+    faceAndPress(button, thing);
   }
   Object& itemAt(std::string_view spot) { return *object(spot).children().back(); }
   bool isOffered(Object& item) {
@@ -62,8 +52,7 @@ TEST_F(Mechanisms, TheGuillotineOpensTheMelonAndCanBePulledAgain) {
   EXPECT_FALSE(pilot().showing("OpenDoorButton")) << "the blade is still down";
   EXPECT_FALSE(object("MelonInside").active());
 
-  putPlayer({38, 0, -12}, 90);
-  giveHim("melon");
+  give("melon");
   walkUpAndPress("PickUpButton", object("GiljoCutArea"));
   EXPECT_FALSE(hand().havemelon);
   run(2s);
@@ -79,8 +68,7 @@ TEST_F(Mechanisms, TheBucketRisesOnlyWhileHeCranksAndKeepsItsPlaceOvernight) {
   EXPECT_TRUE(hand().NeedWinchhandleText->active());
   EXPECT_FALSE(walker().canReach(itemAt("BucketInside")));
 
-  putPlayer({34, 0, -16}, 270);
-  giveHim("brunnsvevpickup");
+  give("brunnsvevpickup");
   walkUpAndPress("PickUpButton", object("Brunn"));
   walker().walkTo(object("BrunnsVev"));
   pilot().face(object("BrunnsVev"));
@@ -111,8 +99,7 @@ TEST_F(Mechanisms, WhatHeDropsAtAMechanismCanBeTakenAgain) {
     Vec3 feet;
     float yaw;
   };
-  putPlayer({34, 0, -16});
-  giveHim("hammer");
+  give("hammer");
   for (const auto [from, yaw] : {Place{{28, 0, -19}, 0},
                                  {{26, 0, -14}, 135},
                                  {{44, 0, -11}, 180},
@@ -166,11 +153,11 @@ TEST_F(Mechanisms, TheVaultDoorNeverPinsHim) {
 TEST_F(Mechanisms, TheFanBitesOnceAndGuardsItsRecessUntilTheCableIsCut) {
   putPlayer({41.5f, 14, 21}, 90);
   EXPECT_FALSE(isOffered(itemAt("FanInside")));
-  press("OpenDoorButton", object("FanCollider"));
+  faceAndPress("OpenDoorButton", object("FanCollider"));
   EXPECT_TRUE(get<openDoors>("Player").playerFanHurt);
 
   putPlayer({20, 14, 11}, 90);
-  giveHim("avbitare");
+  give("avbitare");
   walkUpAndPress("PickUpButton", object("FanCable/Whole"));
   putPlayer({40, 14, 21}, 90);
   walkUpAndPress("PickUpButton", itemAt("FanInside"));
@@ -196,8 +183,7 @@ TEST_F(Mechanisms, TheRottenFloorCostsADayAndTheHoleAnotherHoweverHeTakesIt) {
 
 TEST_F(Mechanisms, APlankCarriesHimOverWhileTheFloorFallsAway) {
   putPlayer({17, 14, 14}, 270);
-  object("SparePlank").setTag("plankawalk");
-  giveHim("plankawalk");
+  give("plankawalk");
   walker().walkTo({13.8f, 14, 14}, 0.3f);
   pilot().tap("PlaceButton");
   for (const char* room : {"FarLoft", "CageLoft"}) {
@@ -261,7 +247,7 @@ struct Cage : Mechanisms {
 TEST_F(Cage, TheBaitShutsHimInAndThePinsLetHimOut) {
   walkIn();
   ASSERT_TRUE(lockedIn());
-  press("PickUpButton", itemAt("CageInside"));
+  faceAndPress("PickUpButton", itemAt("CageInside"));
   EXPECT_TRUE(hand().havegunDel2);
   EXPECT_FALSE(walker().canReach(object("Attic")));
   walkUpAndPress("OpenDoorButton", object("prisonDoor"));
@@ -280,9 +266,9 @@ TEST_F(Cage, TheBaitShutsHimInAndThePinsLetHimOut) {
 
 TEST_F(Cage, WithTheCameraSmashedItIsHarmless) {
   putPlayer({17.2f, 14, 16});
-  giveHim("hammer");
+  give("hammer");
   walker().walkTo({17, 14, 19.4f}, 0.2f);
-  press("PickUpButton", object("Kamera"));
+  faceAndPress("PickUpButton", object("Kamera"));
   walkIn();
   EXPECT_FALSE(lockedIn());
   EXPECT_EQ(timesPlayed("house/camera_beep"), 0);
@@ -309,7 +295,7 @@ TEST_F(Cage, IfSheChasesHimInSheOpensIt) {
   EXPECT_EQ(timesPlayed("house/cage_open"), 1);
 
   walkIn();
-  press("PickUpButton", itemAt("CageInside"));
+  faceAndPress("PickUpButton", itemAt("CageInside"));
   EXPECT_TRUE(hand().havegunDel2);
   walker().walkTo(object("Attic"));
 }
