@@ -11,7 +11,8 @@ void BedView::start() {
 
 void BedView::update() {
   if (!lookAtVetla) return;
-  const Vec3 toHer = vetla->position() - object().position();
+  // Kept level, so that her face comes down into the view.
+  const Vec3 toHer = horizontal(vetla->position() - object().position());
   object().setRotation(lookRotation(rotateTowards(object().forward(), toHer, speed * deltaTime())));
   playerStopscript->setEnabled(false);
 }

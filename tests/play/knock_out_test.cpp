@@ -116,6 +116,7 @@ TEST_F(Sauna, TheHeatLaysHerOut) {
   press("SaunaSwitch");
   run(14.5s);
   EXPECT_FALSE(get<ParticleEmitter>("SaunaSteam").sprites().empty());
+  EXPECT_EQ(timesPlayed("house/steam"), 1);
   EXPECT_FALSE(firstEnemy().knockedOut());
   ASSERT_TRUE(runUntil([&] { return bool(ragdoll()); }, 4s));
   EXPECT_LT(ragdoll()->position().z, 8);
