@@ -38,6 +38,7 @@ void refresh(EnemyAIVetla& enemy, EnemyEye& eye, Renderer& eyes) {
   enemy.timerBed = 0;
   enemy.playerNearVetla = enemy.playerHaveTeddy = enemy.playerHiding = false;
   enemy.forgetSauna();
+  eye.object().setActive(true);  // It stays shut if the day ended as he crawled into the duct.
   eye.seeRange = 200;
   eyes.color = EnemyAIVetla::calmEyes;
 }

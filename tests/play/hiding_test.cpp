@@ -152,6 +152,19 @@ TEST_F(Hiding, SheCannotGetAtHimInTheCrawlHoleAndHeCannotStandUpInIt) {
   EXPECT_FALSE(dayIsEnding());
 }
 
+TEST_F(Hiding, ADayThatEndsWithHimInTheDuctLeavesHimHisCrouchButtonAndHerHerSight) {
+  startGame({.enemies = false});
+  pilot().tap("PlayerHukarSigButton");
+  player().setPosition({12, -5.55f, 13.5f});
+  run(0.1s);
+  ASSERT_FALSE(firstEnemy().vetlaEye->active());
+
+  call("GameController.EndDay");
+  ASSERT_TRUE(runUntilDay(2));
+  EXPECT_TRUE(pilot().showing("PlayerHukarSigButton"));
+  EXPECT_TRUE(firstEnemy().vetlaEye->active());
+}
+
 TEST_F(Hiding, HeClimbsOutOfTheWindowAndInAgain) {
   startGame({.enemies = false});
   putPlayer({7, 0, 2}, 180);
