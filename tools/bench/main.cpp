@@ -6,6 +6,7 @@
 
 #include "bench/stopwatch.h"
 #include "bench/tour.h"
+#include "enemy/vetla.h"
 #include "platform/app/program.h"
 #include "platform/render/gl.h"
 #include "platform/scene/component.h"
@@ -38,12 +39,11 @@ double peakMegabytes() {
 std::vector<Object*> wakeEnemies(Pilot& pilot) {
   constexpr float longestWakeUp = 60;
   std::vector<Object*> enemies;
-  for (Object* object : pilot.scene().allObjects())
-    for (const auto& component : object->components()) {
-      if (component->type().name != "EnemyAIVetla") continue;
-      if (!pilot.waitUntil([&] { return component->live(); }, longestWakeUp)) component->setEnabled(true);
-      enemies.push_back(object);
-    }
+  for (const std::string_view name : {firstEnemyName, secondEnemyName}) {
+    auto& enemy = pilot.object(name).get<EnemyAIVetla>();
+    if (!pilot.waitUntil([&] { return enemy.live(); }, longestWakeUp)) enemy.setEnabled(true);
+    enemies.push_back(&enemy.object());
+  }
   return enemies;
 }
 

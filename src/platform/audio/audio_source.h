@@ -23,11 +23,11 @@ class AudioSource : public Component {
   float maxDistance = 60;  ///< and silent this far away.
 
   SCENE_FIELDS(clip, volume, loop, mute, playOnEnable, spatial, minDistance, maxDistance)
-  SCENE_METHODS(&AudioSource::playClip, &AudioSource::stop)
+  SCENE_METHODS(&AudioSource::startSound, &AudioSource::stop)
 
   /// Plays `clip` from its start, or from where it was paused.
   void play();
-  void playClip() { play(); }
+  void startSound() { play(); }
   /// Makes `sound` the clip, and plays it from its start.
   void play(const Sound& sound);
   /// On top of whatever is sounding.
