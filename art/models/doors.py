@@ -62,12 +62,21 @@ def panelled(m, wood, size=INNER):
         handle(m, (width - 0.19, 1.95, 0))
 
 
+def studded_bands(m, size):
+    width, height = size
+    for y in (0.25, height / 2, height - 0.25):
+        m.box("rust", (width, 0.22, 0.04), (width / 2, y, 0.02), skip="-z")
+        for x in np.linspace(0.3, width - 0.3, 5):
+            m.lathe("iron", [(0.06, 0.04), (0, 0.11)], (x, y, 0), turn=FACING_FRONT, sides=4)
+
+
 @model("doors/plank", wood="old_wood")
+@model("doors/old", wood="old_wood", studded=True)
 @model("doors/playhouse", wood="paint_blue", heart=True)
 @model("doors/small_plank", wood="old_wood", size=SMALL)
 @model("doors/outhouse", wood="paint_green", size=SMALL, heart=True)
 @model("doors/sauna", wood="pine", window=True)
-def ledged(m, wood, size=INNER, heart=False, window=False):
+def ledged(m, wood, size=INNER, heart=False, window=False, studded=False):
     """Upright boards, held by two ledges and a brace."""
     width, height = size
     count = round(width / 0.6)
@@ -83,13 +92,16 @@ def ledged(m, wood, size=INNER, heart=False, window=False):
         m.box(wood, (width - 0.3, 0.36, 0.09), (width / 2, y, -THICKNESS - 0.045), skip="+z", tint=0.8)
         m.extrude("iron", [(0, -0.1), (1.4, -0.05), (1.5, -0.13), (1.75, 0), (1.5, 0.13), (1.4, 0.05), (0, 0.1)], 0.04,
                   (0, y, 0.01))
-    if not (window or heart):
+    if not (window or heart or studded):
         rise, run = height - 1.76, width - 0.7
         m.box(wood, (np.hypot(rise, run), 0.3, 0.07), (width / 2, height / 2, -THICKNESS - 0.035),
               turn=(0, 0, np.degrees(np.arctan2(rise, run))), skip="+z", tint=0.75)
     for _ in both_faces(m, size):
-        m.tube("iron", [(width - 0.3, 1.95 + y, z) for z, y in arc((0, 0), (0.2, 0.28), -90, 90, 4)], 0.04, sides=4,
-               caps=False, smooth=95)
+        if studded:
+            studded_bands(m, size)
+        else:
+            m.tube("iron", [(width - 0.3, 1.95 + y, z) for z, y in arc((0, 0), (0.2, 0.28), -90, 90, 4)], 0.04, sides=4,
+                   caps=False, smooth=95)
         if heart:
             m.plate("black", HEART, (width / 2, height - 1.35, 0.01))
         if window:

@@ -50,8 +50,10 @@ bool liesOnFloor(const Footprint& footprint, Physics& physics) {
   return under && (under->collider->hasTag("golv") || under->collider->hasTag("grus"));
 }
 
-/// The duct's cover swings aside for him, a plate opens the vault, and rotten boards are neither floor nor wall.
+/// The duct's cover and the old doors swing aside for him, a plate opens the vault, and rotten boards are neither floor
+/// nor wall.
 bool givesWay(const Object& object) {
+  if (const OldDoor* door = object.find<OldDoor>()) return !door->DoorOpen;
   return object.find<moveTunnellock>() || object.find<doorSlide>() || object.hasTag("golv");
 }
 

@@ -41,8 +41,9 @@ class NavObstacle : public Component {
   Vec3 center{0};
   Vec3 size{1};
   bool carving = false;
+  bool holdsAgents = false;  ///< While it does not carve, those who come up to it wait there.
 
-  SCENE_FIELDS(center, size, carving)
+  SCENE_FIELDS(center, size, carving, holdsAgents)
 
  private:
   void onEnable() override;

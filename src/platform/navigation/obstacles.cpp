@@ -52,6 +52,12 @@ bool Obstacles::swingsAt(Vec3 point, float margin) const {
   });
 }
 
+bool Obstacles::holdsBetween(Vec3 from, Vec3 to) const {
+  return std::ranges::any_of(entries_, [&](const Entry& entry) {
+    return entry.obstacle->holdsAgents && !entry.carving && entry.footprint.crossedBy(from, to);
+  });
+}
+
 const Footprint* Obstacles::doorBetween(Vec3 from, Vec3 to) const {
   for (const Entry& entry : entries_) {
     const Footprint& door = entry.footprint;

@@ -21,6 +21,8 @@ class Obstacles {
 
   /// Whether one that is on the move comes within `margin` of an agent at `point`.
   bool swingsAt(Vec3 point, float margin) const;
+  /// Whether a closed door that holds agents lies across a walk from one point to the other.
+  bool holdsBetween(Vec3 from, Vec3 to) const;
   /// The closed door, if any, that a walk from one point to the other goes through.
   const Footprint* doorBetween(Vec3 from, Vec3 to) const;
 

@@ -19,6 +19,7 @@ constexpr float shortcutRange = 16;
 /// From this far along the way it lines up for a closed door, going at most `lineUpDistance` out from it to do so.
 constexpr float doorForesight = 7, lineUpDistance = 2.5f;
 constexpr float longestWaitForDoor = 1.5f;
+constexpr float heldDistance = 1.5f;
 /// The share of its speed at which it walks while it still faces the wrong way.
 constexpr float turningPace = 0.15f;
 constexpr float sidestepForesight = 3;
@@ -161,7 +162,8 @@ void Traveller::advance(const Course& course, const Surroundings& around) {
   // It turns before it hurries on, so it never meets a door with its shoulder.
   const float facing = agent_.updateRotation ? glm::dot(rotation * worldForward, course.direction) : 1;
   const float share = std::max(course.atDoor ? facing * facing * facing : 0.5f + facing / 2, turningPace);
-  pace_ = std::min(pace_ + acceleration * Clock::stepTime, agent_.speed * share);
+  const bool held = around.obstacles.holdsBetween(*placed_, *placed_ + course.direction * heldDistance);
+  pace_ = held ? 0 : std::min(pace_ + acceleration * Clock::stepTime, agent_.speed * share);
 
   slideTo(spot().point + course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft), around.mesh);
   const Vec3 position = onFloor(around.physics);
