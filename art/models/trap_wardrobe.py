@@ -14,9 +14,9 @@ WOOD = "walnut"
 
 def leaf(m, width):
     """Hinged at the origin and reaching along +x. Its bars are far enough apart to show who is coming."""
-    waist, frame = 1.7, 0.2
+    waist, frame = 1.7, 0.11
     m.box(WOOD, (width, waist, THICKNESS), (width / 2, waist / 2, THICKNESS / 2), skip="+z")
-    panel(m, WOOD, (width, waist), (width / 2, waist / 2, THICKNESS), frame=frame, raised=True)
+    panel(m, WOOD, (width, waist), (width / 2, waist / 2, THICKNESS), frame=0.22, raised=True)
     stiles_and_rails(m, WOOD, waist, HEIGHT, width, frame)
     for y in np.arange(waist + 0.3, HEIGHT - 0.25, 0.2):
         m.box(WOOD, (width - 2 * frame, 0.025, 0.11), (width / 2, y, THICKNESS / 2), turn=(30, 0, 0), skip="-x +x", tint=0.8)
