@@ -6,7 +6,6 @@
 #include "flow/difficulty.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
 
 namespace vetla {
 
@@ -14,7 +13,6 @@ namespace {
 constexpr float extremLieSeconds = 15;
 constexpr float fadePerSecond = 0.2f;
 constexpr float flightSeconds = 5;
-constexpr float chestHeight = 2, throwLift = 0.25f;
 }  // namespace
 
 void copyPose(const Object& from, Object& to) {
@@ -85,22 +83,6 @@ void RagdollFade::update() {
   ragdollFade = false;
   gameController->startTimer = true;
   object().destroy();
-}
-
-void spawnRagdoll::start() {
-  flyBack();
-  startRoutine(settle());
-}
-
-// The higher a part is, the harder it is thrown, so she goes over backwards.
-void spawnRagdoll::flyBack() {
-  const auto shooter = scene().find("Player");
-  const Vec3 feet = object().position();
-  const Vec3 away = shooter ? normalizedOrZero(horizontal(feet - shooter->position())) : -object().forward();
-  for (RigidBody* part : object().findAllBelow<RigidBody>()) {
-    const float share = (part->object().position().y - feet.y) / chestHeight;
-    part->setVelocity((away * share * share + worldUp * throwLift) * throwSpeed);
-  }
 }
 
 Routine spawnRagdoll::settle() {

@@ -60,14 +60,12 @@ class RagdollFade : public Behaviour {
 class spawnRagdoll : public Behaviour {
  public:
   Template vetlaRagdoll;
-  float throwSpeed = 0;  ///< Of her head and chest, away from him.
 
-  SCENE_FIELDS(vetlaRagdoll, throwSpeed)
+  SCENE_FIELDS(vetlaRagdoll)
 
-  void start() override;
+  void start() override { startRoutine(settle()); }
 
  private:
-  void flyBack();
   Routine settle();
 };
 

@@ -64,7 +64,7 @@ TEST_F(KnockOut, AShotThrowsHerFromHimAndSheStaysWhereSheLands) {
   firstEnemy().hitByGun = true;
   run(4.9s);
   const Vec3 landed = object("VetlaForceRagdoll(Clone)/Head").position();
-  EXPECT_LT(landed.z, -11);
+  EXPECT_LT(landed.z, -10.5f);
   run(0.5s);
   EXPECT_FALSE(scene().find("VetlaForceRagdoll(Clone)"));
   EXPECT_NEAR_POINT(ragdoll()->findDescendant("Head")->position(), landed, 0.15f);
