@@ -1,5 +1,6 @@
 #include "flow/escape_ending.h"
 
+#include "items/teddy.h"
 #include "platform/animation/animation.h"
 #include "platform/gui/screen_picture.h"
 #include "platform/render/graphics.h"
@@ -15,7 +16,7 @@ constexpr float ghostFadePerSecond = 0.3f;
 }  // namespace
 
 void startEndScene::start() {
-  const bool withGhost = settings().getInt("teddyInPlace") == 1;
+  const bool withGhost = settings().getInt(teddyInPlaceKey) == 1;
   for (const auto& part : {vetla1, cam1}) part->setActive(!withGhost);
   for (const auto& part : {vetla2, cam2}) part->setActive(withGhost);
   startRoutine(withGhost ? startTheEnd2() : startTheEnd1());

@@ -11,7 +11,6 @@
 #include "player/footsteps.h"
 #include "player/look.h"
 #include "sound/sound_effects.h"
-#include "ui/alpha_fade.h"
 #include "ui/timed_texts.h"
 
 namespace vetla {
@@ -108,7 +107,7 @@ Routine CheckTheExitDoor::escape() {
   crouchButton->setActive(false);
   blackScreenTexture->setActive(true);
   soundHolder->openExitDoor();
-  co_await alphaFade(blackScreen, 0, ScreenPicture::fullAlpha, &fadeBlackSpeed);
+  co_await Fade(0, ScreenPicture::fullAlpha);
   blackScreen->setAlpha(ScreenPicture::fullAlpha);
   co_await seconds(darknessSeconds);
   scene().requestLoad("EndScene");

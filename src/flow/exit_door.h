@@ -2,6 +2,7 @@
 
 #include "flow/player_restraint.h"
 #include "platform/scene/behaviour.h"
+#include "ui/alpha_fade.h"
 
 namespace vetla {
 
@@ -56,6 +57,7 @@ class CheckTheExitDoor : public PlayerRestraint {
   void ExtralockTimer();
   /// Puts the battery lock on the door, and its battery in the house.
   void ExtralockTimerHard();
+  Routine Fade(float from, float to) { return alphaFade(blackScreen, from, to, &fadeBlackSpeed); }
 
  private:
   struct ExtraLocks {
