@@ -16,6 +16,7 @@ objects:
   - {name: Empty, NPCMovement: {}, PressBackButton: {}, PressNoThanks: {}, SetRotationHead: {}, FlashlightButton: {},
      HealthBarStretch: {}, chatSendMsg: {}, checkplayerPos: {}, AdManager: {}, turnOffFog: {}, CalculatePathTest: {},
      DownloadScript: {}, LastPlayerSighting: {}, HashIDs: {}, OrbGizmo: {}, children: [{name: Orb}]}
+  - {name: Box, OpenMetalBox: {}}
   - {name: Debug, AnimationDebug: {}}
 )");
   run(6s);
@@ -42,6 +43,17 @@ objects:
   EXPECT_NEAR(engine().clock().time, 1.6, 0.02);
   for (const char* line : {"Left", "something in front", "Hit Vetla", "mmmmmmm"}) EXPECT_TRUE(logged(line)) << line;
   EXPECT_EQ(object("Player").position().x, 30);
+}
+
+TEST_F(Leftovers, AClipIsPlayedAtTheSpeedThatIsSetForIt) {
+  build(R"(
+objects:
+  - name: Cart
+    Animation: {play: Roll, clips: {Roll: {at: {0: [0, 0, 0], 8: [8, 0, 0]}, ease: linear}}}
+    AnimationSpeed: {animationTarget: ., speed: 3}
+)");
+  run(2s);
+  EXPECT_NEAR(object("Cart").position().x, 6, 0.1);
 }
 
 TEST_F(Leftovers, TheTrailerCutsAfterFiveSlowSeconds) {

@@ -12,7 +12,7 @@ struct Mix : GameTest {
     build(R"(
 objects:
   - {name: Ears, turn: [0, 90, 0], Camera: {}}
-  - {name: Fan, at: [2, 0, 0], AudioSource: {clip: house/fan, loop: true, playOnEnable: true}}
+  - {name: Fan, at: [2, 0, 0], AudioSource: {clip: house/fan, loop: true, playOnEnable: true}, StopAllSound: {}}
 )");
   }
 
@@ -47,7 +47,7 @@ TEST_F(Mix, MutingPausingAndSwitchingOffEachSilenceIt) {
   const std::function<void(bool)> silencers[] = {
       [&](bool on) { fan.mute = on; },
       [&](bool on) { on ? fan.pause() : fan.play(); },
-      [&](bool on) { engine().audio().listenerPaused = on; },
+      [&](bool on) { call(on ? "Fan.stopSounds" : "Fan.startSounds"); },
       [&](bool on) { fan.object().setActive(!on); },
   };
   for (const auto& silencer : silencers) {

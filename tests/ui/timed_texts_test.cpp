@@ -32,6 +32,15 @@ objects:
   EXPECT_EQ(object("Text").localPosition().y, 14.15f);
 }
 
+TEST_F(TimedTexts, WhatIsUnwantedInTheStartSceneGoesOnlyThere) {
+  const Value notice = Value::parseYaml("objects: [{name: Notice, DestroyInMainScene: {}}]", "test.yaml");
+  for (const std::string name : {"first", "Menu"}) {
+    scene().load(name, notice, host.root / "content/scenes");
+    runFrame();
+    EXPECT_EQ(bool(scene().find("Notice")), name == "Menu");
+  }
+}
+
 TEST_F(TimedTexts, EachHelperKeepsItsOwnTime) {
   build(R"(
 objects:

@@ -34,6 +34,18 @@ objects:
   EXPECT_EQ(hit->object().name(), "Fence");
 }
 
+TEST_F(Scenery, AMergedBackdropIsNotSolidAndIsDrawnLate) {
+  build(R"(
+objects:
+- {name: Hedge, Renderer: {}, CombineMesh2: {}, InvinsibleObj: {}, children: [{name: Bush, at: [5, 0, 0], Renderer: {}}]})");
+  for (Renderer* part : object("Hedge").findAllBelow<Renderer>()) part->mesh = square();
+  run(0.1s);
+
+  EXPECT_EQ(get<Renderer>("Hedge").mesh->max.x, 6);
+  EXPECT_EQ(get<Renderer>("Hedge").renderQueue, 2002);
+  EXPECT_FALSE(engine().physics().raycast({{5.2f, 0, -3}, worldForward}, 5));
+}
+
 TEST_F(Scenery, AFadeTurnsRoundFromWhereItIs) {
   build("objects: [{name: Mist, FadeInFadeOut: {}, children: [{name: Wisp, Renderer: {color: [1, 0, 0]}}]}]");
   runFrame();
