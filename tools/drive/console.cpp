@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "pilot/escapist.h"
 #include "pilot/walker.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_context.h"
@@ -162,6 +163,8 @@ void walk(Pilot& pilot, const Words& words) {
     pilot.walker().walkTo(pilot.object(words[0]));
 }
 
+void win(Pilot& pilot, const Words& /*words*/) { Escapist(pilot).escape(); }
+
 struct Command {
   std::string_view name, usage;
   std::size_t fewestWords, mostWords;
@@ -184,6 +187,7 @@ constexpr Command commands[] = {
     {"stick", "H V SECONDS", 3, 3, answerNull<stick>},
     {"face", "OBJECT, or X Y Z", 1, 3, answerNull<face>},
     {"walk", "OBJECT, or X Y Z", 1, 3, answerNull<walk>},
+    {"win", "", 0, 0, answerNull<win>},
     {"shot", "FILE", 1, 1, answerNull<shot>},
 };
 

@@ -46,6 +46,7 @@ Object& Pilot::object(std::string_view path) {
 void Pilot::runFrame() {
   engine_->net().allowForServers();
   engine_->runFrame(frameTime_);
+  if (afterFrame) afterFrame();
 }
 
 void Pilot::wait(float seconds) {
@@ -67,9 +68,11 @@ void Pilot::tap(std::string_view path, float seconds) {
 
 void Pilot::tapAt(Vec2 pixel, float seconds) {
   engine_->input().fingerDown(tapFinger, pixel);
+  tapping_ = true;
   runFrame();
   wait(seconds);
   engine_->input().fingerUp(tapFinger);
+  tapping_ = false;
   // One frame for the button to see the touch end, and one for whoever acts on its request.
   runFrame();
   runFrame();
@@ -132,6 +135,12 @@ void Pilot::swipe(Vec2 pixels) {
 
 void Pilot::releaseLook() {
   if (std::exchange(lookFinger_, std::nullopt)) engine_->input().fingerUp(lookFinger);
+}
+
+void Pilot::liftFingers() {
+  releaseStick();
+  releaseLook();
+  if (std::exchange(tapping_, false)) engine_->input().fingerUp(tapFinger);
 }
 
 void Pilot::face(Vec3 point) {

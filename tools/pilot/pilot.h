@@ -31,6 +31,9 @@ class Pilot {
   /// By name or path, active or not.
   Object& object(std::string_view path);
 
+  /// Called after each frame, whatever he is in the middle of. It may throw; then lift his fingers.
+  std::function<void()> afterFrame;
+
   void runFrame();
   void wait(float seconds);
   /// False if the time ran out first.
@@ -50,6 +53,7 @@ class Pilot {
   /// Aims at the middle of its collider, or else at its origin.
   void face(const Object& target);
   void releaseLook();
+  void liftFingers();
   /// His legs and his knowledge of the house.
   Walker& walker() { return *walker_; }
 
@@ -61,7 +65,7 @@ class Pilot {
   void swipe(Vec2 pixels);
 
   float frameTime_;
-  bool onStick_ = false;
+  bool onStick_ = false, tapping_ = false;
   double lastStickTouch_ = -1;
   std::optional<Vec2> lookFinger_;
   std::unique_ptr<Window> window_;

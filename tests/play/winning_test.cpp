@@ -1,0 +1,58 @@
+#include "flow/day_cycle.h"
+#include "pilot/escapist.h"
+#include "support/house_test.h"
+
+namespace vetla {
+namespace {
+
+/// The group also decides where the code and the battery lie. With none, it is a device's first game.
+struct Setting {
+  int placementGroup;
+  Difficulty difficulty;
+  bool extraLocks;
+  int framesPerSecond = 30;
+  std::uint32_t seed = 1;
+};
+
+std::string nameOf(const testing::TestParamInfo<Setting>& info) {
+  constexpr const char* modes[] = {"Normal", "Easy", "Hard", "Extrem"};
+  const Setting& setting = info.param;
+  return fmt::format("Group{}_{}_{}_{}Fps_Seed{}", setting.placementGroup, modes[int(setting.difficulty)],
+                     setting.extraLocks ? "AllLocks" : "OwnLocks", setting.framesPerSecond, setting.seed);
+}
+
+std::vector<Setting> everySetting() {
+  constexpr std::uint32_t firstGames = 10;
+  std::vector<Setting> all;
+  for (int group = 1; group <= placementGroups; ++group)
+    for (const Difficulty difficulty : {Difficulty::easy, Difficulty::normal, Difficulty::hard, Difficulty::extrem})
+      for (const bool extraLocks : {false, true}) all.push_back({group, difficulty, extraLocks, 60});
+  for (std::uint32_t seed = 1; seed <= firstGames; ++seed) all.push_back({0, Difficulty::extrem, false, 30, seed});
+  return all;
+}
+
+class Winning : public HouseTest, public testing::WithParamInterface<Setting> {};
+
+TEST_P(Winning, LeftInPeaceHeEscapes) {
+  const Setting& setting = GetParam();
+  framesPerSecond = setting.framesPerSecond;
+  host.seed = setting.seed;
+  settings().setInt("twoLocksOnOff", setting.extraLocks);
+  startGame({.difficulty = setting.difficulty, .placementGroup = setting.placementGroup, .enemies = false});
+  Escapist(pilot()).escape();
+  EXPECT_EQ(scene().name(), "EndScene");
+  EXPECT_EQ(timesPlayed("doors/exit_open"), 1);
+}
+
+// The first five have both the code and the battery, and so try every place of each.
+INSTANTIATE_TEST_SUITE_P(Sample, Winning,
+                         testing::Values(Setting{1, Difficulty::extrem, false}, Setting{2, Difficulty::hard, false},
+                                         Setting{3, Difficulty::easy, true}, Setting{4, Difficulty::normal, true},
+                                         Setting{5, Difficulty::hard, true, 20},
+                                         Setting{2, Difficulty::normal, false, 144},
+                                         Setting{4, Difficulty::easy, false}),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(LongMatrix, Winning, testing::ValuesIn(everySetting()), nameOf);
+
+}  // namespace
+}  // namespace vetla

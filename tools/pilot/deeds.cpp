@@ -1,0 +1,81 @@
+#include "pilot/deeds.h"
+
+#include <fmt/core.h>
+
+#include "items/hand_slot.h"
+#include "pilot/sliding_plates.h"
+#include "pilot/walker.h"
+#include "platform/physics/physics.h"
+
+namespace vetla::deeds {
+namespace {
+
+constexpr float swingSeconds = 1.1f, slideSeconds = 2.1f, windingSeconds = 8.2f, pryingSeconds = 2.2f;
+
+/// The button would act on whatever is in the way, so he makes sure that nothing is.
+void tapOn(Pilot& pilot, const Object& thing, std::string_view button, float seconds = 0) {
+  const pickUp& hand = pilot.object("Player").get<pickUp>();
+  const auto hit = pilot.engine().physics().raycast(hand.SeeRay->forwardRay(), pickUp::reach, hand.layerMask);
+  if (!hit || !hit->object().isInside(thing))
+    throw PilotError(
+        fmt::format("he looks for \"{}\" and sees {}", thing.name(), hit ? hit->object().path() : "nothing"));
+  pilot.tap(button, seconds);
+}
+
+void walkUpAndTap(Pilot& pilot, const Ref<Object>& thing, std::string_view button, float seconds = 0) {
+  pilot.walker().walkTo(*thing);
+  pilot.face(*thing);
+  tapOn(pilot, *thing, button, seconds);
+}
+
+}  // namespace
+
+void press(Pilot& pilot, Object& thing) { walkUpAndTap(pilot, thing, "PickUpButton"); }
+
+void pressAndWait(Pilot& pilot, Object& thing) {
+  press(pilot, thing);
+  pilot.wait(slideSeconds);
+}
+
+void open(Pilot& pilot, Object& thing) {
+  walkUpAndTap(pilot, thing, "OpenDoorButton");
+  pilot.wait(swingSeconds);
+}
+
+void stepInto(Pilot& pilot, Object& zone) {
+  pilot.walker().walkTo(zone.get<Collider>().worldCenter(), 0.3f);
+  pilot.wait(slideSeconds);
+}
+
+void windUp(Pilot& pilot, Object& crank) { walkUpAndTap(pilot, crank, "BrunnsVevButton", windingSeconds); }
+
+void layPlank(Pilot& pilot, Object& zone) {
+  pilot.walker().walkTo(zone.position(), 0.3f);
+  pilot.tap("PlaceButton");
+}
+
+// A step further in, the camera would see him.
+void smashFromDoorway(Pilot& pilot, Object& camera) {
+  constexpr float insideTheDoor = 0.8f;
+  const Vec3 doorway = pilot.object("CageDoorway").position();
+  const Vec3 inward = glm::normalize(horizontal(pilot.object("CageInside").position() - doorway));
+  pilot.walker().walkTo(doorway + inward * insideTheDoor, 0.2f);
+  pilot.face(camera);
+  tapOn(pilot, camera, "PickUpButton");
+}
+
+void takeFromUnderPlates(Pilot& pilot, Object& item) {
+  solveSlidingPlates(pilot);
+  tapOn(pilot, item, "PickUpButton");
+}
+
+void pryOpen(Pilot& pilot, Object& trap) {
+  // He can't look straight down, so he aims at the side of it that is further from him.
+  constexpr float toRim = 0.5f;
+  const Object& player = pilot.object("Player");
+  const Vec3 away = horizontal(trap.position() - player.position()) + player.forward() * 0.01f;
+  pilot.face(trap.position() + glm::normalize(away) * toRim);
+  pilot.tap("TrapButton", pryingSeconds);
+}
+
+}  // namespace vetla::deeds
