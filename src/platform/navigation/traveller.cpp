@@ -66,7 +66,7 @@ bool Traveller::findFooting(const Surroundings& around) {
     if (spot()) return true;
   }
   standAt(around.mesh.nearestRoomy(object.position()));
-  if (spot()) object.setPosition(onFloor(around.physics));
+  if (spot()) object.setPosition(onFloor(around));
   placed_ = object.position();
   return bool(spot());
 }
@@ -165,8 +165,8 @@ void Traveller::advance(const Course& course, const Surroundings& around) {
   const bool held = around.obstacles.holdsBetween(*placed_, *placed_ + course.direction * heldDistance);
   pace_ = held ? 0 : std::min(pace_ + acceleration * Clock::stepTime, agent_.speed * share);
 
-  slideTo(spot().point + course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft), around.mesh);
-  const Vec3 position = onFloor(around.physics);
+  slideTo(onMesh(around.mesh) + course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft), around.mesh);
+  const Vec3 position = onFloor(around);
   agent_.velocity_ = (position - *placed_) / Clock::stepTime;
   object.moveInStep(position, rotation);
   placed_ = object.position();
@@ -188,11 +188,19 @@ Quat Traveller::turnedToward(Vec3 direction) const {
   return glm::angleAxis(heading + std::clamp(turn, -most, most), worldUp);
 }
 
+// Along the very edge of a polygon the corridor keeps its old height, and would sink into a stair.
+Vec3 Traveller::onMesh(const NavMesh& mesh) const {
+  const NavSpot here = spot();
+  Vec3 surface = here.point;
+  mesh.query().closestPointOnPoly(here.polygon, &here.point.x, &surface.x, nullptr);
+  return {here.point.x, surface.y, here.point.z};
+}
+
 // The mesh is only near the floor, by a cell or two.
-Vec3 Traveller::onFloor(Physics& physics) const {
+Vec3 Traveller::onFloor(const Surroundings& around) const {
   constexpr float reach = 1.2f;
-  const Vec3 point = spot().point;
-  const std::optional<RayHit> floor = physics.raycastScenery({point + worldUp * reach, worldDown}, 2 * reach);
+  const Vec3 point = onMesh(around.mesh);
+  const std::optional<RayHit> floor = around.physics.raycastScenery({point + worldUp * reach, worldDown}, 2 * reach);
   return floor ? floor->point : point;
 }
 

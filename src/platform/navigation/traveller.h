@@ -46,7 +46,8 @@ class Traveller {
   void advance(const Course& course, const Surroundings& around);
   void slideTo(Vec3 point, const NavMesh& mesh);
   Quat turnedToward(Vec3 direction) const;
-  Vec3 onFloor(Physics& physics) const;
+  Vec3 onMesh(const NavMesh& mesh) const;
+  Vec3 onFloor(const Surroundings& around) const;
 
   NavAgent& agent_;
   dtPathCorridor corridor_;
