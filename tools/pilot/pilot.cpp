@@ -158,7 +158,7 @@ void Pilot::face(const Object& target) {
 }
 
 void Pilot::draw() {
-  if (!window_) window_ = std::make_unique<Window>(engine_->screenSize(), Window::Mode::unseen);
+  if (!window_) window_ = std::make_unique<Window>(engine_->windowSize(), Window::Mode::unseen);
   engine_->draw();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/adverts/adverts.h"
 #include "platform/animation/animation.h"
@@ -79,6 +80,14 @@ void Engine::runPhysicsSteps() {
 
 void Engine::draw() {
   graphics_->draw([this](Painter& painter) { gui_->draw(painter); });
+}
+
+Rect Engine::screen() const {
+  constexpr float portraitShape = 9.0f / 16;
+  const Vec2 window = windowSize();
+  if (orientation_ != Orientation::portrait || window.y > window.x) return {0, 0, window.x, window.y};
+  const float width = std::ceil(window.y * portraitShape);
+  return {std::floor((window.x - width) / 2), 0, width, window.y};
 }
 
 double Engine::wallClock() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/app/clock.h"
 #include "platform/app/random.h"
@@ -18,6 +19,7 @@ class Adverts;
 class Animations;
 class Assets;
 class Audio;
+class DeviceCamera;
 class Graphics;
 class Gui;
 class Input;
@@ -33,12 +35,14 @@ enum class SoundOutput {
   loopback,  ///< Mixed on request, by `Audio::mix`.
 };
 
+enum class Orientation { landscapeLeft, portrait };
+
 /// What the program, or a test, hands to the engine.
 struct Host {
   std::filesystem::path root;        ///< Holds content/ and assets/.
   std::filesystem::path dataFolder;  ///< Empty: nothing is kept.
   std::uint32_t seed = 1;
-  Vec2 screenSize{1280, 720};
+  Vec2 screenSize{1280, 720};  ///< Of the whole window.
   SoundOutput sound = SoundOutput::none;
   std::string configUrl;  ///< Empty: the address in content/.
   std::function<void(const std::string& address)> openLink;
@@ -46,6 +50,7 @@ struct Host {
   std::function<double()> wallClock;  ///< Seconds since 1970 began, in UTC. Empty: the machine's clock.
   float downloadSeconds = 20;         ///< A download that takes longer has failed.
   std::string installer;              ///< The package name of the store that installed the game, if one did.
+  std::function<std::vector<std::shared_ptr<DeviceCamera>>()> cameras;  ///< Empty: there are none.
 };
 
 /// One run of the game: the platform's modules, and the order in which a frame calls them.
@@ -63,8 +68,14 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   const Host& host() const { return host_; }
-  Vec2 screenSize() const { return host_.screenSize; }
-  void setScreenSize(Vec2 pixels) { host_.screenSize = pixels; }
+  Vec2 windowSize() const { return host_.screenSize; }
+  void setWindowSize(Vec2 pixels) { host_.screenSize = pixels; }
+  Orientation orientation() const { return orientation_; }
+  void setOrientation(Orientation orientation) { orientation_ = orientation; }
+  /// The part of the window that the game draws on and counts its pixels from. It is all of it, unless the game is in
+  /// portrait and the window has not turned: then it is an upright picture in the middle.
+  Rect screen() const;
+  Vec2 screenSize() const { return screen().size(); }
 
   /// Seconds since 1970 began, in UTC.
   double wallClock() const;
@@ -98,6 +109,7 @@ class Engine {
   Host host_;
   Clock clock_;
   Random random_;
+  Orientation orientation_ = Orientation::landscapeLeft;
   double unsteppedTime_ = 0;
   bool quitRequested_ = false;
   std::map<std::type_index, std::shared_ptr<void>> lasting_;

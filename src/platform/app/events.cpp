@@ -43,7 +43,7 @@ Events::Events(Window& window, Engine& engine)
 Events::~Events() = default;
 
 void Events::poll() {
-  engine_.setScreenSize(window_.pixelSize());
+  engine_.setWindowSize(window_.pixelSize());
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 
   const bool capture = desktop_.capturesMouse() && window_.hasFocus();
@@ -76,6 +76,7 @@ void Events::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) desktop_.mouseUp();
       return;
+    case SDL_MOUSEWHEEL: return desktop_.mouseWheel(event.wheel.preciseY);
     default: return;
   }
 }
@@ -91,7 +92,7 @@ void Events::handleFinger(const SDL_TouchFingerEvent& finger) {
   // A touchpad reports its fingers too, but it is a mouse.
   if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
   constexpr int fingerIdCount = 1000;
-  const Vec2 position = Vec2(finger.x, 1 - finger.y) * window_.pixelSize();
+  const Vec2 position = Vec2(finger.x, 1 - finger.y) * window_.pixelSize() - engine_.screen().corner();
   if (finger.type == SDL_FINGERDOWN) {
     engine_.gui().showsKeys = false;
     engine_.input().fingerDown(fingerIds_[finger.fingerId] = nextFingerId_++ % fingerIdCount, position);
@@ -113,7 +114,7 @@ void Events::setInBackground(bool inBackground) {
 
 Vec2 Events::toPixels(int x, int y) const {
   const Vec2 fromTop = Vec2(x, y) * window_.pixelDensity();
-  return {fromTop.x, window_.pixelSize().y - fromTop.y};
+  return Vec2(fromTop.x, window_.pixelSize().y - fromTop.y) - engine_.screen().corner();
 }
 
 }  // namespace vetla

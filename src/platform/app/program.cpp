@@ -10,6 +10,7 @@
 #include "platform/app/log.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio.h"
+#include "platform/media/device_camera.h"
 #include "platform/scene/scene.h"
 
 namespace vetla {
@@ -76,6 +77,7 @@ int playGame(int argumentCount, char** arguments) {
     host.screenSize = window.pixelSize();
     if (host.dataFolder.empty()) host.dataFolder = takePath(SDL_GetPrefPath("", "vetla"));
     if (host.dataFolder.empty()) log::warning("There is no data folder, so no setting is kept: {}", SDL_GetError());
+    host.cameras = [] { return findDeviceCameras("/dev"); };
     Engine engine(host);
     if (firstScene.empty())
       engine.scene().loadFirst();

@@ -63,7 +63,10 @@ float Stack::length(const Object* end) const {
   return std::max(total - spacing, 0.0f);
 }
 
-void ScrollList::scrollBy(float units) { scrolled = glm::clamp(scrolled + units, 0.0f, overhang()); }
+void ScrollList::scrollBy(float units) {
+  const float lowest = fromBottom ? -overhang() : 0;
+  scrolled = glm::clamp(scrolled + units, lowest, lowest + overhang());
+}
 
 float ScrollList::overhang() const {
   const Placement window = placementOf(object());

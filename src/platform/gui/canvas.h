@@ -17,6 +17,11 @@ class Canvas : public Component {
   std::vector<Call> onMissed;    ///< When a finger on a modal canvas finds nothing to press.
 
   SCENE_FIELDS(referenceSize, modal, onMissed)
+  SCENE_METHODS(&Canvas::open, &Canvas::close)
+
+  // For a panel whose components must go on working while it is out of sight.
+  void open() { setEnabled(true); }
+  void close() { setEnabled(false); }
 
  private:
   void onEnable() override;
@@ -64,12 +69,12 @@ class Stack : public Component {
 class ScrollList : public Component {
  public:
   Ref<Stack> content;
-  float scrolled = 0;  ///< From the top, in canvas units.
+  bool fromBottom = false;  ///< The content rests on the bottom of the window, and does not hang from its top.
+  float scrolled = 0;  ///< How far the content has been dragged up from its place, in canvas units.
 
-  SCENE_FIELDS(content, scrolled)
+  SCENE_FIELDS(content, fromBottom, scrolled)
 
   void scrollBy(float units);
-  void scrollToEnd() { scrolled = overhang(); }
 
  private:
   float overhang() const;

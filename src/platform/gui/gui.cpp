@@ -16,6 +16,8 @@ float depthOf(const Object& object) { return object.position().z; }
 
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+Color withinRange(Color c) { return {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), std::min(c.a, 1.0f)}; }
+
 bool isOnParentsLayer(const Object& object) { return object.active() && !object.find<Canvas>(); }
 
 /// The `T` that is drawn last among those on one canvas that lie under the pixel.
@@ -96,6 +98,11 @@ bool Gui::takes(const Touch& touch) {
   return true;
 }
 
+void Gui::scrollAt(Vec2 pixel, float units) {
+  if (const std::optional<Grip> grip = gripAt(pixel); grip && grip->list)
+    engine_.scene().guard(*grip->list, [&] { grip->list->scrollBy(units); });
+}
+
 std::optional<Gui::Grip> Gui::gripAt(Vec2 pixel) const {
   for (const ImmediateGui::Control& control : immediate_->controls_)
     if (control.takesTouches && control.owner && control.rect.contains(pixel) && !covers(*control.owner))
@@ -172,7 +179,7 @@ void Gui::drawWidgets(Painter& painter, const Object& object, Color tint) const 
     for (const auto& component : object.components())
       if (const auto* graphic = dynamic_cast<const Graphic*>(component.get());
           graphic && graphic->live() && words == bool(dynamic_cast<const Text*>(graphic)))
-        graphic->draw(painter, placement, graphic->color * tint);
+        graphic->draw(painter, placement, withinRange(graphic->color) * tint);
 
   for (const Object* child : object.children())
     if (isOnParentsLayer(*child)) drawWidgets(painter, *child, tint);

@@ -45,6 +45,8 @@ class Gui {
 
   /// Offered every touch of every frame. True if it is a widget's, and so none of the game's.
   bool takes(const Touch& touch);
+  /// Scrolls the list under the pixel, if there is one, by that many of its canvas's units.
+  void scrollAt(Vec2 pixel, float units);
   void runImmediateControls();
   void draw(Painter& painter);
   void drawKeyCap(Painter& painter, const std::string& key, Rect button, float opacity) const;

@@ -59,6 +59,11 @@ void Desktop::mouseUp() {
   keyUp(clickKey);
 }
 
+void Desktop::mouseWheel(float notches) {
+  constexpr float unitsPerNotch = 60;
+  engine_.gui().scrollAt(pointer_, -notches * unitsPerNotch);
+}
+
 void Desktop::releaseAll() {
   heldKeys_.clear();
   pointerIsFinger_ = false;

@@ -24,6 +24,8 @@ class Desktop {
   void mouseMove(Vec2 position, Vec2 change);
   void mouseDown();
   void mouseUp();
+  /// Upwards is positive.
+  void mouseWheel(float notches);
   void releaseAll();
 
   /// Whether the mouse looks around, as against being a finger.

@@ -60,7 +60,7 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   counts_ = {};
   drawTextureCameras(painting);
   drawMainCamera();
-  device_->overlay.draw(painting, engine_.screenSize());
+  device_->overlay.draw(painting, engine_.screen());
 }
 
 void Graphics::drawTextureCameras(const Painting& painting) {
@@ -73,22 +73,22 @@ void Graphics::drawTextureCameras(const Painting& painting) {
 }
 
 void Graphics::drawMainCamera() {
-  const glm::ivec2 size = engine_.screenSize();
+  const glm::ivec2 corner = engine_.screen().corner(), size = engine_.screenSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
+  glViewport(corner.x, corner.y, size.x, size.y);
   const Camera* camera = mainCamera();
   if (!camera) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
-  if (device_->multisampling) device_->multisampling->begin(size);
+  if (device_->multisampling) device_->multisampling->begin(engine_.windowSize());
   device_->world.draw(*stage_, *camera, fog, counts_);
   if (device_->multisampling) device_->multisampling->finish();
 }
 
 Pixels Graphics::readScreen() {
-  const glm::ivec2 size = engine_.screenSize();
+  const glm::ivec2 size = engine_.windowSize();
   const std::size_t rowBytes = size.x * 4;
   std::vector<std::uint8_t> bottomFirst(rowBytes * size.y);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());

@@ -38,10 +38,10 @@ out vec4 result;
 void main() { result = shade * texture(picture, coordinates); }
 )";
 
-void setClip(const std::optional<Rect>& clip) {
+void setClip(const std::optional<Rect>& clip, Rect screen) {
   gl::setEnabled(GL_SCISSOR_TEST, clip.has_value());
   if (!clip) return;
-  const glm::ivec2 corner = glm::round(clip->corner()), size = glm::max(glm::round(clip->size()), 0.0f);
+  const glm::ivec2 corner = glm::round(screen.corner() + clip->corner()), size = glm::max(glm::round(clip->size()), 0.0f);
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
@@ -53,7 +53,7 @@ OverlayPass::OverlayPass(GpuTextures& textures)
       textured_(vertexSource, texturedSource),
       triangles_(attributeWidths) {}
 
-void OverlayPass::draw(const Painting& painting, Vec2 screenSize) {
+void OverlayPass::draw(const Painting& painting, Rect screen) {
   if (painting.batches.empty()) return;
   triangles_.setVertices(std::as_bytes(std::span(painting.vertices)), GL_STREAM_DRAW);
   triangles_.setIndices(painting.indices, GL_STREAM_DRAW);
@@ -67,12 +67,12 @@ void OverlayPass::draw(const Painting& painting, Vec2 screenSize) {
     if (batch.picture) textures_.bind(0, batch.picture, batch.shrunk ? Sampling::shrunk : Sampling::flat);
     const gl::Program& program = batch.picture ? textured_ : plain_;
     program.use();
-    glUniform2f(program.uniform("screenSize"), screenSize.x, screenSize.y);
-    setClip(batch.clip);
+    glUniform2f(program.uniform("screenSize"), screen.width, screen.height);
+    setClip(batch.clip, screen);
     triangles_.draw(firstIndex, batch.indexCount);
     firstIndex += batch.indexCount;
   }
-  setClip({});
+  setClip({}, screen);
 }
 
 }  // namespace vetla

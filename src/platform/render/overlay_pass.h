@@ -10,7 +10,7 @@ class OverlayPass {
  public:
   explicit OverlayPass(GpuTextures& textures);
 
-  void draw(const Painting& painting, Vec2 screenSize);
+  void draw(const Painting& painting, Rect screen);
 
  private:
   GpuTextures& textures_;
