@@ -52,11 +52,11 @@ void ChatScript::moveBanner(bool toTop) {
   const Ref<DURL> configuration = DURL::instance(engine());
   if (!configuration) return;
   configuration->hideBanner();
-  configuration->showBannerAt(toTop);
+  configuration->showBanner(toTop);
 }
 
 void ChatScript::showBanner() {
-  if (const Ref<DURL> configuration = DURL::instance(engine())) configuration->showBannerAt(false);
+  if (const Ref<DURL> configuration = DURL::instance(engine())) configuration->showBanner(false);
 }
 
 void ChatScript::rateUS() { engine().net().openLink(DURL::storePage(engine())); }

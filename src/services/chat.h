@@ -19,8 +19,8 @@ class ChatScript : public Behaviour {
   // Each is a row whose first child is the bubble. The bubble's first child is its text; in her reply that is her
   // picture, and the text comes second.
   Template btnMessage, btnResponse, btnWriting;
-  Ref<Object> ChatContent;       ///< A Stack, resting on the bottom of the ScrollList that is its parent.
-  Ref<AudioSource> audioSource;  ///< The ringing, her voice and the sound of a message.
+  Ref<Object> ChatContent;        ///< A Stack, resting on the bottom of the ScrollList that is its parent.
+  Ref<AudioSource> audioSource;   ///< The ringing, her voice and the sound of a message.
   Ref<AudioSource> audioSource1;  ///< What is heard behind her.
   Sound messengerRingtoneClip, backGroundNoise, incomingMsgAudio;
   std::vector<Sound> audioCallClip;

@@ -56,7 +56,8 @@ void CrossPromotion::DrawUI() {
     tile.child(0).get<Image>().sprite = game.Icon;
     tile.child(1).get<Text>().text = game.Name;
     tile.child(2).get<Text>().text = game.Description;
-    ButtonExtension::AddEventListener(tile.get<Button>(), index++, [self = Ref(*this)](int i) { self->ItemClicked(i); });
+    ButtonExtension::AddEventListener(tile.get<Button>(), index++,
+                                      [self = Ref(*this)](int i) { self->ItemClicked(i); });
   }
   container().setActive(false);
   pattern.destroy();

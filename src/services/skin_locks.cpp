@@ -67,7 +67,8 @@ void CountdownButton::start() {
   currentTimeInSeconds.resize(totalCharacters);
   for (int i = 0; i < totalCharacters; ++i) {
     countdownText[i] = button[i]->object().child(0).child(0).get<Text>();
-    totalTimeInSeconds[i] = float(totalDays[i] * day + totalHours[i] * hour + totalMinutes[i] * minute + totalSeconds[i]);
+    totalTimeInSeconds[i] =
+        float(totalDays[i] * day + totalHours[i] * hour + totalMinutes[i] * minute + totalSeconds[i]);
     currentTimeInSeconds[i] = settings().has(keyOf(i)) ? settings().getFloat(keyOf(i)) : totalTimeInSeconds[i];
     button[i]->interactable = false;
     UpdateCountdownText(i);
@@ -126,7 +127,8 @@ void CountdownButton::storeTimes() {
 std::string CountdownButton::keyOf(int i) const { return fmt::format("CountdownTime{}", buttonID[i]); }
 
 void DailyButtonActivation::validate() {
-  if (buttonDataArray.size() < skinCount) throw ContentError("`buttonDataArray` needs an entry for each of the 5 skins");
+  if (buttonDataArray.size() < skinCount)
+    throw ContentError("`buttonDataArray` needs an entry for each of the 5 skins");
 }
 
 void DailyButtonActivation::start() {

@@ -5,6 +5,7 @@
 #include "platform/settings/settings.h"
 #include "services/durl.h"
 #include "services/rewards.h"
+#include "services/skin_locks.h"
 #include "sound/ambience.h"
 #include "ui/sensitivity.h"
 #include "ui/touch_buttons.h"
@@ -87,6 +88,7 @@ class BackToMenu : public TouchButton {
     gameController->toMainMenu();
     switchVideoButton(engine(), false);
     requestInterstitial(engine());
+    if (const Ref<CountdownButton> countdown = CountdownButton::instance(engine())) countdown->object().destroy();
   }
 };
 

@@ -38,7 +38,7 @@ TEST_F(Widgets, KeepTheirCornerAndTheirShapeOnEveryScreen) {
           - {name: Square, Widget: {size: [-20, -20]}, AspectFitter: {}})");
   const std::pair<Vec2, float> screens[] = {{{960, 720}, 1}, {{3360, 1440}, 2}, {{480, 960}, 0.5f}};
   for (const auto& [screen, scale] : screens) {
-    engine().setScreenSize(screen);
+    engine().setWindowSize(screen);
     EXPECT_EQ(rectOf("Corner").corner(), screen - Vec2(110, 70) * scale);
     EXPECT_EQ(rectOf("Corner").size(), Vec2(100, 50) * scale);
     EXPECT_EQ(rectOf("Square").size(), Vec2(std::min(screen.x, screen.y) - 20 * scale));

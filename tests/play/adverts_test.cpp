@@ -111,7 +111,7 @@ TEST_F(WithAdverts, TheViewOfHerLastsTenSecondsUnlessSheComesClose) {
 TEST_F(WithAdverts, TheBannerCoversNoControl) {
   enterTheHouse();
   for (const Vec2 screen : {Vec2(1024, 768), Vec2(2520, 1080)}) {
-    engine().setScreenSize(screen);
+    engine().setWindowSize(screen);
     const Rect banner = engine().gui().rectOf(object("AdvertBanner")).value();
     for (const Object* control : scene().allObjects()) {
       const auto* picture = control->find<ScreenPicture>();

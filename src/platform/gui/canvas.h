@@ -70,7 +70,7 @@ class ScrollList : public Component {
  public:
   Ref<Stack> content;
   bool fromBottom = false;  ///< The content rests on the bottom of the window, and does not hang from its top.
-  float scrolled = 0;  ///< How far the content has been dragged up from its place, in canvas units.
+  float scrolled = 0;       ///< How far the content has been dragged up from its place, in canvas units.
 
   SCENE_FIELDS(content, fromBottom, scrolled)
 

@@ -16,7 +16,9 @@ float depthOf(const Object& object) { return object.position().z; }
 
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Color withinRange(Color c) { return {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), std::min(c.a, 1.0f)}; }
+Color withinRange(Color c) {
+  return {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), std::min(c.a, 1.0f)};
+}
 
 bool isOnParentsLayer(const Object& object) { return object.active() && !object.find<Canvas>(); }
 

@@ -147,7 +147,8 @@ std::vector<std::shared_ptr<DeviceCamera>> findDeviceCameras(const std::filesyst
 
   std::vector<std::shared_ptr<DeviceCamera>> cameras;
   for (const std::filesystem::path& path : paths)
-    if (const DeviceFile file(path); file.offers(packedYuv)) cameras.push_back(std::make_shared<LinuxCamera>(path, file));
+    if (const DeviceFile file(path); file.offers(packedYuv))
+      cameras.push_back(std::make_shared<LinuxCamera>(path, file));
   return cameras;
 }
 

@@ -41,7 +41,8 @@ void main() { result = shade * texture(picture, coordinates); }
 void setClip(const std::optional<Rect>& clip, Rect screen) {
   gl::setEnabled(GL_SCISSOR_TEST, clip.has_value());
   if (!clip) return;
-  const glm::ivec2 corner = glm::round(screen.corner() + clip->corner()), size = glm::max(glm::round(clip->size()), 0.0f);
+  const glm::ivec2 corner = glm::round(screen.corner() + clip->corner()),
+                   size = glm::max(glm::round(clip->size()), 0.0f);
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
