@@ -61,6 +61,7 @@ void CountdownButton::validate() {
 }
 
 void CountdownButton::start() {
+  object().setParent(nullptr);
   const bool isFirst = keepFirstCopy(*this);
   countdownText.resize(totalCharacters);
   totalTimeInSeconds.resize(totalCharacters);

@@ -36,14 +36,14 @@ struct RealProgram : GameTest {
   }
 
   /// Waits until much of the screen differs from `before`, and then until it has come to rest.
-  bool viewMovesFrom(const std::string& before) const {
+  bool viewMovesFrom(const std::string& before, float share = 0.25f) const {
     std::string last;
     for (int tries = 0; tries < 150; ++tries) {
       std::this_thread::sleep_for(400ms);
       const std::string now = screen();
       std::size_t changed = 0;
       for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i) changed += now[i] != before[i];
-      if (changed > now.size() / 4 && now == last) return true;
+      if (changed > share * now.size() && now == last) return true;
       last = now;
     }
     return false;
@@ -79,6 +79,23 @@ parts: {Player: {active: true}, JoystickParent: {active: true}}
   send("mousemove_relative 60 0 sleep 0.1 mousemove_relative 60 10 sleep 0.1 mousemove_relative 60 10");
   EXPECT_TRUE(viewMovesFrom(before));
 
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.wait(), 0) << game.readAll();
+}
+
+TEST_F(RealProgram, TheMouseFindsWhatItPointsAtInAPortraitPicture) {
+  install("include: [scenes/fake_call.yaml]");
+  Process server(
+      fmt::format("Xvfb -displayfd 1 -nolisten tcp -screen 0 320x240x24 -fbdir '{}'", folder.path().string()));
+  const std::string display = "DISPLAY=:" + server.readLine();
+  std::string before = screen();
+  Process game(command(display));
+  ASSERT_TRUE(viewMovesFrom(before, 0.15f));
+
+  // The picture is 135 pixels wide and begins at 92; this is its button for an audio call.
+  before = screen();
+  Process("env " + display + " xdotool mousemove 196 12 sleep 0.2 click 1").wait();
+  EXPECT_TRUE(viewMovesFrom(before, 0.15f));
   game.signal(SIGTERM);
   EXPECT_EQ(game.wait(), 0) << game.readAll();
 }

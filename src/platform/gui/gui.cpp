@@ -189,8 +189,8 @@ void Gui::drawWidgets(Painter& painter, const Object& object, Color tint) const 
 }
 
 Color Gui::tintOf(const Button& button) const {
-  constexpr Color pressed{0.7f, 0.6f, 0.6f, 1}, unusable{0.7f, 0.7f, 0.7f, 0.6f};
-  if (!button.interactable) return unusable;
+  constexpr Color pressed{0.7f, 0.6f, 0.6f, 1};
+  if (!button.interactable) return button.unusableTint;
   const auto presses = [&](const auto& held) { return held.second.button.get() == &button && held.second.onButton; };
   return std::ranges::any_of(grips_, presses) ? pressed : Color{};
 }

@@ -69,9 +69,10 @@ class Button : public Component {
  public:
   std::vector<Call> onClick;
   bool interactable = true;
+  Color unusableTint{0.7f, 0.7f, 0.7f, 0.6f};
   std::string key;  ///< On a desktop this key is a finger on it, while it shows.
 
-  SCENE_FIELDS(onClick, interactable, key)
+  SCENE_FIELDS(onClick, interactable, unusableTint, key)
 
   /// Called after `onClick`, for as long as `owner` exists.
   void addListener(Component& owner, std::function<void()> listener);
