@@ -84,7 +84,7 @@ parts: {Player: {active: true}, JoystickParent: {active: true}}
 }
 
 TEST_F(RealProgram, TheMouseFindsWhatItPointsAtInAPortraitPicture) {
-  install("include: [scenes/fake_call.yaml]");
+  install("include: [scenes/fake_call.yaml]\nparts: {AudioCall/Portrait: {active: false}}  # It is never still.");
   Process server(
       fmt::format("Xvfb -displayfd 1 -nolisten tcp -screen 0 320x240x24 -fbdir '{}'", folder.path().string()));
   const std::string display = "DISPLAY=:" + server.readLine();
