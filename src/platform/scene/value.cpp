@@ -81,6 +81,8 @@ Value::Value(bool flag) : kind_(Kind::flag), number_(flag), text_(flag ? "true" 
 Value::Value(double number) : kind_(Kind::number), number_(number), text_(fmt::format("{}", number)) {}
 Value::Value(std::string text) : kind_(Kind::text), text_(std::move(text)) {}
 
+Value Value::list() { return list({}); }
+
 Value Value::list(std::vector<Value> items) {
   Value value;
   value.kind_ = Kind::list;

@@ -24,7 +24,8 @@ class Value {
   explicit Value(bool flag);
   explicit Value(double number);
   explicit Value(std::string text);
-  static Value list(std::vector<Value> items = {});
+  static Value list();
+  static Value list(std::vector<Value> items);
   static Value map();
 
   static Value readYaml(const std::filesystem::path& file);
