@@ -61,6 +61,7 @@ class OtherGames : public LaunchTest {
 TEST_F(OtherGames, TheShippedListHasAnIconForEachAndScrollsToItsEnd) {
   openList();
   ASSERT_GE(namesShown().size(), 4u);
+  EXPECT_FALSE(showing("NoGames"));
   const int last = int(namesShown().size()) - 1;
   for (int index = 0; index <= last; ++index) EXPECT_FALSE(hasDefaultIcon(index)) << index;
 
@@ -108,6 +109,7 @@ TEST_F(OtherGames, WithoutAListThereAreNoTilesAndAnErrorIsNoDownload) {
     openListFrom(address);
     EXPECT_EQ(DURL::instance(engine())->isCrossPromoDownloaded, downloaded);
     EXPECT_THAT(namesShown(), ElementsAre());
+    EXPECT_TRUE(showing("NoGames"));
     object("LoadingPanel").setActive(true);
     runFrame();
     EXPECT_FALSE(showing("FeaturedGame"));
