@@ -6,6 +6,12 @@
 namespace vetla {
 namespace {
 
+Vec2 levelOf(const std::vector<Vec2>& samples) {
+  Vec2 power{0};
+  for (const Vec2 sample : samples) power += sample * sample;
+  return glm::sqrt(power / float(samples.size()));
+}
+
 struct Mix : GameTest {
   void SetUp() override {
     host.sound = SoundOutput::loopback;
@@ -18,12 +24,9 @@ objects:
 
   /// Of the left and the right ear, once the mixer has followed any change.
   Vec2 level() {
-    runFrame();
+    run(0.3s);
     engine().audio().mix(0.2f);
-    Vec2 power{0};
-    const std::vector<Vec2> samples = engine().audio().mix(1);
-    for (const Vec2 sample : samples) power += sample * sample;
-    return glm::sqrt(power / float(samples.size()));
+    return levelOf(engine().audio().mix(1));
   }
   float loudness() { return glm::length(level()); }
 };
@@ -56,6 +59,19 @@ TEST_F(Mix, MutingPausingAndSwitchingOffEachSilenceIt) {
     silencer(false);
     EXPECT_GT(loudness(), 20 * silence);
   }
+}
+
+TEST_F(Mix, AStoppedSoundDiesAwayInsteadOfBreakingOff) {
+  const float before = loudness();
+  object("Fan").destroy();
+  const auto nextFrame = [&] {
+    runFrame();
+    return glm::length(levelOf(engine().audio().mix(1.0f / framesPerSecond)));
+  };
+  nextFrame();
+  EXPECT_GT(nextFrame(), before / 3);
+  for (int frame = 0; frame < framesPerSecond / 4; ++frame) nextFrame();
+  EXPECT_LT(nextFrame(), before / 1000);
 }
 
 TEST_F(Mix, ASoundAtAPointOutlastsItsSourceAndAClipEndsOnTime) {

@@ -29,10 +29,11 @@ void openInBrowser(const std::string& address) {
 }
 
 void waitInBackground(Events& events, Engine& engine) {
+  constexpr auto nap = 50ms;
   const bool wasPaused = std::exchange(engine.audio().listenerPaused, true);
-  engine.audio().update(0);
   while (events.inBackground() && !engine.quitRequested()) {
-    std::this_thread::sleep_for(50ms);
+    engine.audio().update(std::chrono::duration<float>(nap).count());
+    std::this_thread::sleep_for(nap);
     events.poll();
   }
   engine.audio().listenerPaused = wasPaused;

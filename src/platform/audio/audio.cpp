@@ -1,14 +1,17 @@
 #include "platform/audio/audio.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/adverts/adverts.h"
 #include "platform/app/engine.h"
+#include "platform/audio/acoustics.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/stage.h"
 
 namespace vetla {
 
@@ -22,6 +25,7 @@ class Voice {
   bool paused = false;
   float elapsed = 0;
   std::unique_ptr<Mixer::Channel> channel;
+  std::optional<float> muffling;  ///< Lags behind a door that opens or shuts.
 
   bool loops() const { return isClip && source->loop; }
 };
@@ -33,14 +37,15 @@ struct Range {
 };
 
 constexpr Range rangeAtPoint{8, 70};
-/// A voice ends this late, so that a mixer which runs behind the frames is not cut off.
+/// A voice may start and end this late, so that a mixer which runs behind the frames cuts nothing off.
 constexpr float grace = 0.1f;
 
 /// `offset` leads from the listener to the sound.
 float loudnessAt(Vec3 offset, Range range) {
-  // A floor or a ceiling lies between him and what is far above or below.
-  constexpr float storeyWeight = 2.2f;
-  const float distance = glm::length(offset * Vec3(1, storeyWeight, 1));
+  // A floor or a ceiling lies between him and what is below his feet or well above his head.
+  constexpr float feet = -3, overhead = 1, storeyWeight = 2.2f;
+  offset.y = glm::mix(glm::clamp(offset.y, feet, overhead), offset.y, storeyWeight);
+  const float distance = glm::length(offset);
   if (distance <= range.full) return 1;
   return range.full / distance * glm::clamp(2 * (1 - distance / range.silent), 0.0f, 1.0f);
 }
@@ -48,8 +53,37 @@ float loudnessAt(Vec3 offset, Range range) {
 /// What is almost on top of him is heard from ahead, and does not leap from ear to ear as he moves.
 Vec3 directionOf(Vec3 offset, Quat listenerRotation) {
   constexpr float near = 2;
-  return glm::conjugate(listenerRotation) * offset + worldForward * std::max(0.0f, near - glm::length(offset));
+  const Vec3 way =
+      glm::conjugate(listenerRotation) * offset + worldForward * std::max(0.0f, near - glm::length(offset));
+  return way / std::max(1.0f, glm::length(way));
 }
+
+/// The ears, for one frame.
+class Listener {
+ public:
+  Listener(const Object& head, const FloorPlan& plan) : head_(head), acoustics_(plan, head.position()) {}
+
+  Mixer::Arrival hear(Voice& voice, float seconds) const {
+    constexpr float gainThroughWall = 0.6f, trebleThroughWall = 0.05f, trebleFromBehind = 0.45f;
+    constexpr float mufflingPerSecond = 3;
+    const AudioSource* source = voice.source;
+    const Vec3 point = source ? source->object().position() : voice.point;
+    const Vec3 offset = point - head_.position();
+    const Vec3 direction = directionOf(offset, head_.rotation());
+    const float loudness = loudnessAt(offset, source ? Range{source->minDistance, source->maxDistance} : rangeAtPoint);
+
+    const float wanted = acoustics_.mufflingAt(point), last = voice.muffling.value_or(wanted);
+    const float muffling = glm::clamp(wanted, last - mufflingPerSecond * seconds, last + mufflingPerSecond * seconds);
+    voice.muffling = muffling;
+    return {loudness * std::pow(gainThroughWall, muffling),
+            std::pow(trebleThroughWall, muffling) * std::pow(trebleFromBehind, std::max(0.0f, -direction.z)),
+            direction};
+  }
+
+ private:
+  const Object& head_;
+  Acoustics acoustics_;
+};
 
 }  // namespace
 
@@ -69,8 +103,16 @@ std::shared_ptr<Voice> Audio::start(const Sound& sound, const AudioSource* sourc
   return voices_.emplace_back(std::make_shared<Voice>(Voice{sound, source}));
 }
 
+void Audio::stopIf(const std::function<bool(const Voice&)>& chosen) {
+  std::erase_if(voices_, [&](const std::shared_ptr<Voice>& voice) {
+    if (!chosen(*voice)) return false;
+    if (voice->channel) mixer_->letDieAway(std::move(voice->channel));
+    return true;
+  });
+}
+
 void Audio::stopAll(const AudioSource* source) {
-  std::erase_if(voices_, [source](const auto& voice) { return voice->source == source; });
+  stopIf([source](const Voice& voice) { return voice.source == source; });
 }
 
 void Audio::leaveScene() {
@@ -78,31 +120,37 @@ void Audio::leaveScene() {
   if (mixer_) mixer_->releaseUnused();
 }
 
-bool Audio::allPaused() const { return listenerPaused || engine_.adverts().fillsScreen(); }
+bool Audio::isHeld(const Voice& voice) const {
+  const bool worldStandsStill = engine_.clock().timeScale == 0 && voice.source && voice.source->spatial;
+  return voice.paused || listenerPaused || worldStandsStill || engine_.adverts().fillsScreen();
+}
 
 void Audio::update(float realSeconds) {
-  std::erase_if(voices_, [](const auto& v) { return !v->loops() && v->elapsed >= v->sound->seconds() + grace; });
+  stopIf([](const Voice& voice) { return !voice.loops() && voice.elapsed >= voice.sound->seconds() + grace; });
+  if (mixer_) feedMixer(realSeconds);
   for (const std::shared_ptr<Voice>& voice : voices_) {
-    if (mixer_) sendToMixer(*voice);
-    if (!voice->paused && !allPaused()) voice->elapsed += realSeconds;
+    if (!isHeld(*voice)) voice->elapsed += realSeconds;
     if (voice->loops()) voice->elapsed = glm::mod(voice->elapsed, voice->sound->seconds());
   }
 }
 
-void Audio::sendToMixer(Voice& voice) {
-  if (!voice.channel) voice.channel = mixer_->play(voice.sound, voice.loops(), voice.elapsed);
-  if (!voice.channel) return;
+void Audio::feedMixer(float realSeconds) {
+  std::optional<Listener> listener;
+  if (const Camera* camera = engine_.graphics().mainCamera())
+    listener.emplace(camera->object(), engine_.graphics().stage().floorPlan);
 
-  const AudioSource* source = voice.source;
-  float gain = listenerVolume * (!source ? 1 : source->mute ? 0 : source->volume);
-  Vec3 direction{0};
-  const Camera* listener = engine_.graphics().mainCamera();
-  if (listener && (!source || source->spatial)) {
-    const Vec3 offset = (source ? source->object().position() : voice.point) - listener->object().position();
-    gain *= loudnessAt(offset, source ? Range{source->minDistance, source->maxDistance} : rangeAtPoint);
-    direction = directionOf(offset, listener->object().rotation());
+  for (const std::shared_ptr<Voice>& voice : voices_) {
+    if (!voice->channel)
+      voice->channel = mixer_->play(voice->sound, voice->loops(), voice->elapsed > grace ? voice->elapsed : 0);
+    if (!voice->channel) continue;
+
+    const AudioSource* source = voice->source;
+    Mixer::Arrival arrival;
+    if (listener && (!source || source->spatial)) arrival = listener->hear(*voice, realSeconds);
+    arrival.gain *= listenerVolume * (!source ? 1 : source->mute ? 0 : source->volume);
+    voice->channel->update(arrival, voice->loops(), isHeld(*voice), realSeconds);
   }
-  voice.channel->update(direction, gain, voice.loops(), voice.paused || allPaused());
+  mixer_->update(realSeconds);
 }
 
 std::vector<Vec2> Audio::mix(float seconds) { return mixer_->render(seconds); }
@@ -121,7 +169,7 @@ void AudioSource::play() {
 
 void AudioSource::play(const Sound& sound) {
   Audio& audio = engine().audio();
-  std::erase(audio.voices_, voice_.lock());
+  audio.stopIf([last = voice_.lock().get()](const Voice& voice) { return &voice == last; });
   clip = sound;
   const std::shared_ptr<Voice> voice = audio.start(sound, this);
   if (voice) voice->isClip = true;

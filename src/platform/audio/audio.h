@@ -17,7 +17,7 @@ class Voice;
 
 float lengthInSeconds(const Sound& sound);
 
-/// All that is sounding, heard from the main camera.
+/// All that is sounding, heard from the main camera. While game time stands still, so do the sources in the world.
 class Audio {
  public:
   explicit Audio(Engine& engine);
@@ -41,8 +41,9 @@ class Audio {
   friend class AudioSource;
 
   std::shared_ptr<Voice> start(const Sound& sound, const AudioSource* source);
-  bool allPaused() const;
-  void sendToMixer(Voice& voice);
+  bool isHeld(const Voice& voice) const;
+  void feedMixer(float realSeconds);
+  void stopIf(const std::function<bool(const Voice&)>& chosen);
   void stopAll(const AudioSource* source);
 
   Engine& engine_;

@@ -15,40 +15,80 @@ namespace {
 constexpr int loopbackRate = 44100;
 /// A sound up to this long is decoded in less than a frame.
 constexpr float shortSoundSeconds = 4;
+constexpr float pauseFadeSeconds = 0.06f, effectFadeSeconds = 0.15f, musicFadeSeconds = 0.9f;
+/// Against a distance of 1. A sound with some width is never in one ear alone, which no real one is.
+constexpr float sourceRadius = 0.8f;
+
+/// Compression leaves a loop's two ends a little apart, which would tick on every lap. This bends the end to meet the
+/// beginning.
+void closeSeam(std::vector<float>& samples, int channels) {
+  constexpr int bendFrames = 64;
+  if (std::ssize(samples) < 2 * bendFrames * channels) return;
+  for (int channel = 0; channel < channels; ++channel) {
+    const auto head = samples.begin() + channel;
+    const auto tail = samples.rbegin() + (channels - 1 - channel);
+    const float slope = (head[channels] - head[0] + tail[0] - tail[channels]) / 2;
+    const float gap = head[0] - slope - tail[0];
+    for (int frame = 0; frame < bendFrames; ++frame)
+      tail[frame * channels] += gap * glm::smoothstep(0.0f, 1.0f, 1 - float(frame) / bendFrames);
+  }
+}
 
 }  // namespace
 
-Mixer::Channel::Channel(ALuint buffer, bool loop, float offsetSeconds) {
+Mixer::Channel::Channel(Sound sound, ALuint buffer, float offsetSeconds)
+    : sound_(std::move(sound)), fade_(offsetSeconds > 0 ? 0 : 1) {
   alGenSources(1, &source_);
   alSourcei(source_, AL_BUFFER, ALint(buffer));
   alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-  alSourcei(source_, AL_LOOPING, loop);
+  alSourcef(source_, AL_SOURCE_RADIUS, sourceRadius);
   alSourcef(source_, AL_SEC_OFFSET, offsetSeconds);
+  alGenFilters(1, &filter_);
+  alFilteri(filter_, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
 }
 
 Mixer::Channel::~Channel() {
   alSourceStop(source_);
   alDeleteSources(1, &source_);
+  alDeleteFilters(1, &filter_);
 }
 
-void Mixer::Channel::update(Vec3 position, float gain, bool loop, bool paused) {
-  alSource3f(source_, AL_POSITION, position.x, position.y, -position.z);
-  alSourcef(source_, AL_GAIN, gain);
+void Mixer::Channel::update(const Arrival& arrival, bool loop, bool paused, float seconds) {
+  const bool runs = !paused || (running_ && fade_ > 0);
+  fade_ = glm::clamp(fade_ + (paused ? -seconds : seconds) / pauseFadeSeconds, 0.0f, 1.0f);
+  gain_ = arrival.gain;
+  sendGain();
+  alSource3f(source_, AL_POSITION, arrival.direction.x, arrival.direction.y, -arrival.direction.z);
+  alFilterf(filter_, AL_LOWPASS_GAINHF, arrival.treble);
+  alSourcei(source_, AL_DIRECT_FILTER, ALint(filter_));
   alSourcei(source_, AL_LOOPING, loop);
-  if (std::exchange(running_, !paused) == !paused) return;
-  if (paused)
-    alSourcePause(source_);
-  else
+
+  if (std::exchange(running_, runs) == runs) return;
+  if (runs)
     alSourcePlay(source_);
+  else
+    alSourcePause(source_);
 }
+
+bool Mixer::Channel::dieAway(float seconds) {
+  if (!running_ || fade_ == 0) return false;
+  fade_ = std::max(0.0f, fade_ - seconds / (sound_->channels() == 1 ? effectFadeSeconds : musicFadeSeconds));
+  sendGain();
+  return true;
+}
+
+void Mixer::Channel::sendGain() const { alSourcef(source_, AL_GAIN, gain_ * fade_ * fade_); }
 
 std::unique_ptr<Mixer> Mixer::open(SoundOutput output) {
   if (output == SoundOutput::none) return nullptr;
   const bool loopback = output == SoundOutput::loopback;
   ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-  constexpr ALCint loopbackFormat[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate, 0};
-  if (ALCcontext* context = device ? alcCreateContext(device, loopback ? loopbackFormat : nullptr) : nullptr)
+  std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+  if (loopback)
+    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
+  attributes.push_back(0);
+  if (ALCcontext* context = device ? alcCreateContext(device, attributes.data()) : nullptr)
     return std::make_unique<Mixer>(device, context, loopback);
   if (device) alcCloseDevice(device);
   log::info("There is no sound device, so the game is silent.");
@@ -62,6 +102,7 @@ Mixer::Mixer(ALCdevice* device, ALCcontext* context, bool waitsForDecoding)
 }
 
 Mixer::~Mixer() {
+  dying_.clear();
   for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
@@ -76,12 +117,17 @@ std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float
       buffer.decoding = std::async(inBackground ? std::launch::async : std::launch::deferred,
                                    [clip = *sound] { return clip.decode(); });
     if (buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
-    const std::vector<float> samples = buffer.decoding.get();
+    std::vector<float> samples = buffer.decoding.get();
+    if (loop) closeSeam(samples, sound->channels());
     alGenBuffers(1, &buffer.id);
     alBufferData(buffer.id, sound->channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
                  ALsizei(samples.size() * sizeof(float)), sound->sampleRate());
   }
-  return std::make_unique<Channel>(buffer.id, loop, offsetSeconds);
+  return std::make_unique<Channel>(sound, buffer.id, offsetSeconds);
+}
+
+void Mixer::update(float seconds) {
+  if (std::erase_if(dying_, [seconds](const auto& channel) { return !channel->dieAway(seconds); })) releaseUnused();
 }
 
 void Mixer::releaseUnused() {

@@ -16,18 +16,31 @@ namespace vetla {
 /// OpenAL's device, and the sounds that have been handed to it.
 class Mixer {
  public:
-  /// One sound on its way to the speakers.
+  /// How a sound reaches the ears.
+  struct Arrival {
+    float gain = 1;
+    float treble = 1;   ///< The gain at 5 kHz, on top of that.
+    Vec3 direction{0};  ///< In the listener's space. Shorter than 1, it comes more and more from all round.
+  };
+
+  /// One sound on its way to the speakers. It fades wherever it breaks off or comes in midway, so it never clicks.
   class Channel {
    public:
-    Channel(ALuint buffer, bool loop, float offsetSeconds);
+    Channel(Sound sound, ALuint buffer, float offsetSeconds);
     Channel(const Channel&) = delete;
     ~Channel();
 
-    /// `position` is in the listener's space, and only gives the direction.
-    void update(Vec3 position, float gain, bool loop, bool paused);
+    void update(const Arrival& arrival, bool loop, bool paused, float seconds);
+    /// False once nothing is left of it.
+    bool dieAway(float seconds);
 
    private:
-    ALuint source_ = 0;
+    void sendGain() const;
+
+    Sound sound_;
+    ALuint source_ = 0, filter_ = 0;
+    float gain_ = 0;
+    float fade_;
     bool running_ = false;
   };
 
@@ -38,6 +51,9 @@ class Mixer {
 
   /// Null while a long sound is still being decoded.
   std::unique_ptr<Channel> play(const Sound& sound, bool loop, float offsetSeconds);
+  /// Takes over a channel whose sound has been stopped.
+  void letDieAway(std::unique_ptr<Channel> channel) { dying_.push_back(std::move(channel)); }
+  void update(float seconds);
   /// Lets go of the sounds that nothing else holds.
   void releaseUnused();
   std::vector<Vec2> render(float seconds);
@@ -52,6 +68,7 @@ class Mixer {
   ALCcontext* context_;
   bool waitsForDecoding_;
   std::map<std::shared_ptr<SoundClip>, Buffer> buffers_;
+  std::vector<std::unique_ptr<Channel>> dying_;
 };
 
 }  // namespace vetla

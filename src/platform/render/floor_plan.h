@@ -26,9 +26,9 @@ class FloorPlan {
   std::vector<SeenRoom> seenFrom(Vec3 eye, const Mat4& worldToClip) const;
   /// In a doorway, each side has the light of the room that it faces.
   AmbientCube lightAt(Vec3 point) const;
+  bool isShut(const Portal& portal) const;
 
  private:
-  bool isShut(const Portal& portal) const;
   ViewArea areaSeenThrough(const Portal& portal, const SeenRoom& from, Vec3 eye, const Mat4& worldToClip) const;
 };
 
