@@ -6,7 +6,7 @@ from .synth.foley import (BRASS, CARD, GLASS, IRON, LATCH, WOOD, cloth, creak, g
 from .synth.instruments import chord, shiver
 from .synth.space import room
 from .synth.voice import BEAST, GHOST, breath, scream, voice, whisper
-from .synth.waves import about, mix, repeated, scattered, shaped, through, tone, wrapped
+from .synth.waves import about, between, mix, repeated, scattered, shaped, through, tone, wrapped
 
 
 def _footfall():
@@ -28,24 +28,29 @@ def run():
 
 
 def _breathing(count, period):
-    def once():
-        growl = voice(BEAST, period * 0.5, (about(68), about(48)), "aou")
-        return mix(0.6 * breath(BEAST, period * 0.42, "oäe", (0, 0.6, 1, 0)),
-                   (period * 0.45, mix(breath(BEAST, period * 0.52, "aou"), 0.6 * growl)))
+    def once(seconds):
+        growl = voice(BEAST, seconds * 0.5, (about(68, 0.2), about(48, 0.2)), "aou")
+        return mix(about(0.6, 0.3) * breath(BEAST, seconds * about(0.38, 0.15), "oäe", (0, 0.6, 1, 0)),
+                   (seconds * 0.45, mix(breath(BEAST, seconds * 0.52, "aou"), between(0.1, 0.9) * growl)))
 
-    return wrapped(room(repeated(count, period, once), 0.9), count * period)
+    breaths, start = [], 0
+    for _ in range(count):
+        seconds = about(period, 0.25)
+        breaths.append((start, about(1, 0.3) * once(seconds)))
+        start += seconds
+    return wrapped(room(mix(*breaths), 0.9), start)
 
 
 @sound(-21, loop=True)
 def breath_slow():
     """`maniacBreath.breathSlow`"""
-    return _breathing(3, 3.1)
+    return _breathing(4, 3.1)
 
 
 @sound(-16, loop=True)
 def breath_fast():
     """`maniacBreath.breathFast`"""
-    return _breathing(6, 0.8)
+    return _breathing(9, 0.8)
 
 
 @sound(-13)

@@ -170,8 +170,8 @@ def car_door_broken():
 
 @sound(-22)
 def glove_box():
-    """the glove box"""
-    return mix(latch(1250), (0.2, 0.8 * bounce(CARD, 260, 0.05, 3)))
+    """the glove box's lid, after the click of its button"""
+    return mix(0.2 * creak(SHEET, 620, 0.22, (90, 260)), (0.28, bounce(CARD, 260, 0.05, 3)))
 
 
 @sound(-21)
@@ -244,6 +244,18 @@ def trap_wardrobe_open():
     """`IfgarderobDoorOpens.gardeDoorsOpen`"""
     return room(mix(splinter(170, 0.1), 0.6 * creak(WOOD, 105, 0.45, (200, 480)),
                     (0.45, bounce(WOOD, 100, 0.08, 3))), 1)
+
+
+@sound(-17)
+def old_open():
+    """the rusty hinges of the old doors"""
+    return room(mix(creak(IRON, 240, 0.9, (45, 210, 330, 120)), 0.5 * scrape(STONE, 140, 0.8, hardness=2000)), 1.3, 0.4)
+
+
+@sound(-13)
+def old_slam():
+    """the tunnel's door, as he crawls in; the leaf lands 0.9 s in"""
+    return room(mix(0.3 * creak(IRON, 240, 0.85, (300, 180, 60)), (0.9, _shut(72, 420))), 1.8, 0.5)
 
 
 @sound(-10)

@@ -162,14 +162,14 @@ def drop_dart():
     return room(mix(bounce(WOOD, 940, 0.08, 6), 0.3 * knock(GLASS, 3300)))
 
 
-@sound(-21)
-def drop_shell():
-    """the shotgun shell"""
-    return room(mix(bounce(CARD, 760, 0.11, 5), 0.4 * bounce(LATCH, 2300, 0.11, 3)))
+@sound(-17)
+def drop_padlock():
+    """an opened padlock"""
+    return room(mix(0.8 * knock(WOOD, 150, 3000), bounce(LATCH, 620, 0.09, 3),
+                    (0.05, 0.4 * rattle(BRASS, 1500, 0.2, 3))))
 
 
-@sound(-22)
-def drop_teddy():
-    """the teddy"""
-    return room(mix(thud(130, 0.14), 0.3 * cloth(0.2),
-                    (0.04, 0.3 * band(voice(GHOST, 0.25, (470, 330), "äm"), 500, 2600))))
+@sound(-20)
+def drop_pin():
+    """the cage's hinge pins"""
+    return room(mix(bounce(BRASS, 2300, 0.13, 7), 0.3 * knock(WOOD, 300), (0.4, 0.12 * scrape(IRON, 1900, 0.5))))

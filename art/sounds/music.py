@@ -20,7 +20,7 @@ def menu():
                        0.25 * hall(play(strings, "D3:9 A2:3 D3:6 A2:12 D3:12 A2:3 D3:3", beat))), 48 * beat)
 
 
-@sound(-15, loop=True)
+@sound(-23, loop=True)
 def house():
     """the source of `fadeMusic`: sparse, to leave room for her steps"""
     return wrapped(mix(0.6 * hall(play(strings, "D2:9 Eb2:9 D2:9 C#2:9", 1), 4),
@@ -29,7 +29,7 @@ def house():
                        0.08 * hall(play(shiver, "-:15 D6:6 -:8 Eb6:6", 1), 4, 1, 0.7)), 36)
 
 
-@sound(-11, loop=True)
+@sound(-15, loop=True)
 def hunt():
     """`FadeHuntMusic.huntingMusic`: a polska gone wrong"""
     beat = 0.19
@@ -73,7 +73,7 @@ def book():
                (2, 0.2 * hall(whisper(GHOST, 24), 3, 1, -0.6)))
 
 
-@sound(-13, loop=True)
+@sound(-20, loop=True)
 def teddy():
     """the source of `fadeUpDownTeddyMusic`: the lullaby on a worn music box"""
     beat = 0.5
@@ -102,7 +102,7 @@ def game_over_guillotine():
 @sound(-12)
 def escape():
     """`PlayMusic` in the escape ending: the lullaby turns to the major, until its last note"""
-    beat = 0.7
+    beat = 0.56
     tune = """D5:1.5 E5:.5 F#5 | A5:2 B5 | A5 F#5:.5 E5:.5 D5 | C#5:2 A4 |
               B4:1.5 D5:.5 G5 | F#5 A4 F#5 | E5:1.5 D5:.5 C#5 | D5:4"""
     harmony = "D3 A3 F#4 | D3 A3 D4 | D3 A3 F#4 | A2 E3 A3 | G2 D3 B3 | D3 A3 F#4 | A2 E3 G3 | D3 A3 D4"

@@ -57,6 +57,24 @@ def grate():
 
 
 @sound(-13)
+def iron_bar():
+    """the bar across the exit door"""
+    return room(mix(0.8 * knock(WOOD, 95, 2000), knock(IRON, 270), (0.12, 0.8 * bounce(IRON, 270, 0.09, 5))))
+
+
+@sound(-14)
+def steel_plate():
+    """the plate that is screwed over the duct"""
+    return room(mix(knock(SHEET, 240), (0.22, bounce(SHEET, 175, 0.07, 9))), 1, 0.35)
+
+
+@sound(-13)
+def bumper():
+    """what falls off the car"""
+    return room(mix(0.5 * knock(STONE, 300), bounce(SHEET, 135, 0.24, 4), (0.5, 0.2 * scrape(SHEET, 310, 0.35))), 0.9)
+
+
+@sound(-13)
 def crate():
     """WoodenBox; `boxFall.boxLjud`"""
     return room(mix(0.7 * thud(85), bounce(WOOD, 125, 0.22, 3), 0.4 * splinter(300, 0.1)))

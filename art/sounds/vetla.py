@@ -5,7 +5,7 @@ from .synth.foley import WOOD, cloth, creak, gravel, knock, scrape, thud
 from .synth.instruments import notes
 from .synth.space import room
 from .synth.voice import HER, breath, hum, laugh, voice, wheeze, whisper
-from .synth.waves import about, band, driven, length, mix, noise, repeated
+from .synth.waves import about, band, driven, length, mix, noise
 from .tunes import LULLABY_OPENING
 
 
@@ -20,7 +20,7 @@ def step_floor(take):
     return room(mix(clog, (0.06, (0.22 if take % 2 else 0.05) * board), (0.17, 0.27 * drag)), 0.6, 0.22)
 
 
-@sound(-18, takes=4)
+@sound(-16, takes=4)
 def step_gravel(_take):
     """`VetlaFootstep.footstepGrusVetla`"""
     tread = mix(0.9 * thud(about(65)), gravel(0.25, (1, 0.8, 0.2, 0), 950))
@@ -36,7 +36,12 @@ def laugh_short(take):
                ((300, 440, 380, 230), "ä", 8, 0.19),  # a jeer
                ((250, 280, 170), "a", 5, 0.24))  # a gloat
     bursts = driven(laugh(HER, *manners[take]), 1.5)
-    return room(mix(bursts, (length(bursts) - 0.1, 0.35 * wheeze(HER, about(0.55, 0.2), about(520, 0.2)))), 0.7, 0.18)
+    endings = (lambda: 0.35 * wheeze(HER, 0.55, 520),
+               lambda: 0.5 * voice(HER, 0.9, (150, 165, 110, 55), "ömm"),
+               lambda: mix(0.35 * wheeze(HER, 0.3, 680), (0.34, 0.6 * laugh(HER, (520, 400), "e", 3, 0.15))),
+               lambda: 0.2 * breath(HER, 0.7, "äaö"),
+               lambda: mix((0.15, 0.3 * wheeze(HER, 0.8, 410))))
+    return room(mix(bursts, (length(bursts) - 0.1, endings[take]())), 0.7, 0.18)
 
 
 def _cackle():
@@ -52,13 +57,18 @@ def cackle():
     return room(driven(_cackle(), 1.6), 0.9, 0.2)
 
 
+def _laboured_breath():
+    drawn = wheeze(HER, about(0.7, 0.3), about(430, 0.2))
+    return mix(0.6 * drawn, (length(drawn) + about(0.1, 0.8), breath(HER, about(0.9, 0.3), "aöo")))
+
+
 @sound(-15, takes=5)
 def call_voice(take):
     """`ChatScript.audioCallClip`"""
     performances = (lambda: whisper(HER, 16),
                     lambda: hum(HER, notes(LULLABY_OPENING, 0.5, octave=-1)),
                     _cackle,
-                    lambda: repeated(3, 1.9, lambda: mix(0.6 * wheeze(HER, 0.8, 430), (0.85, breath(HER, 1, "aöo")))),
+                    lambda: mix(*[(start, _laboured_breath()) for start in (0, 2.3, 4.2)]),
                     lambda: mix(whisper(HER, 7), (2.6, laugh(HER, (230, 200, 140), "ö", 5, 0.26))))
     line = band(driven(room(performances[take](), 0.4), 1.8), 280, 3400, 3)
     return mix(line, 0.006 * band(noise(length(line) + 0.9), 300, 3400))

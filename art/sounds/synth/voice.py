@@ -1,6 +1,6 @@
 """Throats: a glottal source and breath, through moving formants."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 import numpy as np
 
@@ -64,18 +64,26 @@ def wheeze(throat, seconds, pitch):
 
 
 def laugh(throat, pitches, vowel, count, pace):
-    """`count` bursts on one breath, `pace` seconds apart, slowing and weakening as the air runs out."""
-    bursts, start = [], 0
+    """`count` bursts on one breath, about `pace` seconds apart, slowing and weakening as the air runs out.
+
+    No two are alike: the mouth drifts, the voice cracks or fails to catch, and somewhere the laugh stumbles.
+    """
+    bursts, start, stumble = [], 0, np.random.randint(1, count)
     for index in range(count):
         spent = index / (count - 1)
-        pitch = about(np.interp(spent, np.linspace(0, 1, len(pitches)), pitches), 0.05)
-        step = about(pace, 0.1) * (0.9 + 0.35 * spent)
-        seconds = step * (1.9 if index == count - 1 else 0.8)
-        call = voice(throat, seconds, (pitch * 0.95, pitch * 1.1, pitch * 0.97, pitch * 0.76), vowel + vowel + "ö",
-                     (0, 1, 0.75, 0.25, 0))
-        puff = breath(throat, step * 1.25, vowel, (0, 1, 0.5, 0.4, 0))
-        strength = about(1 - 0.6 * spent**2, 0.2)
-        bursts += [(start, 0.3 * strength * puff), (start + step * 0.22, strength * call)]
+        crack = 1.3 if between(0, 1) < 0.12 else 1
+        pitch = about(np.interp(spent, np.linspace(0, 1, len(pitches)), pitches), 0.08) * crack
+        step = about(pace, 0.18) * (0.9 + 0.35 * spent)
+        if index == stumble:
+            start += step * between(0.3, 0.6)
+        seconds = step * (between(1.3, 2.2) if index == count - 1 else between(0.6, 0.95))
+        mouth = replace(throat, size=about(throat.size, 0.04), rasp=throat.rasp * between(0.6, 1.2 + 0.4 * spent))
+        call = voice(mouth, seconds, [pitch * about(bend, 0.06) for bend in (0.95, 1.1, 0.97, 0.76)],
+                     vowel * 2 + np.random.choice(list("öäe")), (0, 1, between(0.5, 0.9), between(0.15, 0.4), 0))
+        puff = breath(mouth, step * 1.25, vowel, (0, 1, 0.5, 0.4, 0))
+        strength = about(1 - 0.6 * spent**2, 0.3)
+        caught = 0.25 if index == stumble - 1 and count > 5 else 1
+        bursts += [(start, between(0.2, 0.45) * strength * puff), (start + step * 0.22, caught * strength * call)]
         start += step
     return unit(mix(*bursts))
 
