@@ -9,7 +9,6 @@
 #include "platform/physics/physics.h"
 
 namespace vetla {
-
 namespace {
 constexpr float walkClipSpeed = 1.4f;
 constexpr float flinchSeconds = 2;
@@ -18,7 +17,7 @@ constexpr float doorPauseSeconds = 3;
 }  // namespace
 
 void AIfollow::start() {
-  navComponent = Ref(get<NavAgent>());
+  navComponent = get<NavAgent>();
   if (!player) player = scene().find("Player");
   get<AudioSource>().play(maniacFootstepsWalk);
   stopFollow = StucktimerOnOff = true;

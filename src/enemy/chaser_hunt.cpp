@@ -9,7 +9,6 @@
 #include "platform/physics/physics.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr float patienceSeconds = 10, patienceAtWardrobeSeconds = 4;

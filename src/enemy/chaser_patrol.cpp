@@ -7,7 +7,6 @@
 #include "platform/navigation/agent.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr int waypointCount = 19;

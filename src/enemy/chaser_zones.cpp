@@ -4,14 +4,10 @@
 #include "platform/physics/collider.h"
 
 namespace vetla {
-
 namespace {
 
 void teleportUnlessAlerted(AIfollow& chaser, const Object& place) {
-  if (chaser.seePlayer) return;
-  chaser.object().setActive(false);
-  chaser.object().setPosition(place.position());
-  chaser.object().setActive(true);
+  if (!chaser.seePlayer) chaser.object().reappearAt(place.position());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/physics/collider.h"
 
 namespace vetla {
-
 namespace {
 constexpr float extremLieSeconds = 15;
 constexpr float fadePerSecond = 0.2f;
@@ -74,7 +73,7 @@ void RagdollFade::update() {
   if (gameController->playerFallDead) ragdollFade = true;
   if (!ragdollFade) return;
 
-  for (const auto& part : {Bat, Eyes, Tand, leg1Texture, leg2Texture}) part->setActive(false);
+  setActive({Bat, Eyes, Tand, leg1Texture, leg2Texture}, false);
   rend->shader = shader2;
   for (const auto& part : {ragdollTexture, Hair}) part->color.a -= fadePerSecond * deltaTime();
 
@@ -95,20 +94,6 @@ void ragdollFallSound::onTriggerEnter(Collider& other) {
   if (other.hasTag("golv")) get<AudioSource>().playOneShot(ObjectLjud);
 }
 
-void BastuTrigger::onTriggerEnter(Collider& other) {
-  if (other.hasTag("Player")) vetla->playerHiding = vetla1->playerHiding = true;
-  if (other.hasTag("vetla")) vetla->vetlaInBastu = vetla1->vetlaInBastu = true;
-}
-
-void BastuTrigger::onTriggerExit(Collider& other) {
-  if (other.hasTag("Player")) vetla->playerHiding = vetla1->playerHiding = false;
-  if (!other.hasTag("vetla")) return;
-  for (const auto& enemy : {vetla, vetla1}) {
-    if (!enemy->bastuBomNere) enemy->vetlaInBastu = false;
-    enemy->refillSaunaTimers();
-  }
-}
-
-REGISTER_COMPONENTS(vetlaToRestart, RagdollFade, spawnRagdoll, ragdollFallSound, BastuTrigger)
+REGISTER_COMPONENTS(vetlaToRestart, RagdollFade, spawnRagdoll, ragdollFallSound)
 
 }  // namespace vetla

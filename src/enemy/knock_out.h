@@ -78,15 +78,4 @@ class ragdollFallSound : public Behaviour {
   void onTriggerEnter(Collider& other) override;
 };
 
-/// The inside of the sauna: a place for him to hide, and a trap for her.
-class BastuTrigger : public Behaviour {
- public:
-  Ref<EnemyAIVetla> vetla, vetla1;
-
-  SCENE_FIELDS(vetla, vetla1)
-
-  void onTriggerEnter(Collider& other) override;
-  void onTriggerExit(Collider& other) override;
-};
-
 }  // namespace vetla

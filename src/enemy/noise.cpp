@@ -4,7 +4,6 @@
 #include "platform/audio/audio_source.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr float targetSeconds = 5;

@@ -9,7 +9,6 @@
 #include "player/crouch.h"
 
 namespace vetla {
-
 namespace {
 
 /// Squared, by how many of crouching and hiding he is doing.
@@ -87,14 +86,6 @@ void vetlaClosePrisondoor::receiveVisit() {
   vetla->timerSearch = gloatingHeadStart;
   noiceObjects->setActive(false);
   camSound->soundOff = true;
-}
-
-void turnOffVeyes::onTriggerEnter(Collider& other) {
-  if (other.hasTag("Player")) Onvinden = true;
-}
-
-void turnOffVeyes::onTriggerExit(Collider& other) {
-  if (other.hasTag("Player")) Onvinden = false;
 }
 
 REGISTER_COMPONENTS(EnemyEye, VetlaHear, vetlaSeePlayerTrigger, vetlaClosePrisondoor, turnOffVeyes)

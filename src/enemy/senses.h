@@ -3,6 +3,7 @@
 #include "enemy/noise.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/behaviour.h"
+#include "player/player_zone.h"
 
 namespace vetla {
 
@@ -74,14 +75,14 @@ class vetlaClosePrisondoor : public Behaviour {
 };
 
 /// Notes whether he is in the attic.
-class turnOffVeyes : public Behaviour {
+class turnOffVeyes : public PlayerZone {
  public:
   bool Onvinden = false;
 
   SCENE_FIELDS(Onvinden)
 
-  void onTriggerEnter(Collider& other) override;
-  void onTriggerExit(Collider& other) override;
+ private:
+  void setInside(bool inside) override { Onvinden = inside; }
 };
 
 }  // namespace vetla

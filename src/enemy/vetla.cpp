@@ -12,7 +12,6 @@
 #include "ui/timed_texts.h"
 
 namespace vetla {
-
 namespace {
 constexpr float groundRayLength = 5;
 constexpr float attackDistanceOnFloor = 4, attackDistanceOnStairs = 4.5f;

@@ -13,7 +13,6 @@
 #include "sound/sound_effects.h"
 
 namespace vetla {
-
 namespace {
 constexpr float inspectSeconds = 3;
 constexpr float swingSeconds = 0.6f, bleedAfterSeconds = 0.3f;

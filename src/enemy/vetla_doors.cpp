@@ -2,11 +2,11 @@
 // door's watcher keeps its tag.
 
 #include "enemy/vetla.h"
+#include "house/doors/door_kinds.h"
 #include "platform/animation/animation.h"
 #include "platform/physics/physics.h"
 
 namespace vetla {
-
 namespace {
 constexpr float doorRayLength = 3;
 constexpr float openAfterSeconds = 2;
@@ -23,15 +23,15 @@ void EnemyAIVetla::handleDoors() {
   Object& door = hit->object();
   if (door.hasTag(untagged))
     findWayClear();
-  else if (door.hasTag("innerdoorClosed"))
-    openClosedDoor(door, "InnerdoorOpen", standing);
-  else if (door.hasTag("smalldoorClosed"))
-    openClosedDoor(door, "SmallDoorOpen", pausing);
-  else if (door.hasTag("garde1Closed"))
+  else if (door.hasTag(doors::inner.closedTag))
+    openClosedDoor(door, doors::inner.openClip, standing);
+  else if (door.hasTag(doors::small.closedTag))
+    openClosedDoor(door, doors::small.openClip, pausing);
+  else if (door.hasTag(doors::wardrobe.closedTag))
     openWardrobe(door);
-  else if (door.hasTag("innerdoorLocked") && !stopSeeLockedDoor)
+  else if (door.hasTag(doors::lockedTag) && !stopSeeLockedDoor)
     forceLockedDoor(door);
-  else if (door.hasTag("bastudoorLocked") && !stopSeeLockedDoor)
+  else if (door.hasTag(doors::barredTag) && !stopSeeLockedDoor)
     waitAtBarredDoor();
 }
 
@@ -52,9 +52,9 @@ void EnemyAIVetla::forceLockedDoor(Object& door) {
   seeClosedDoorTimer += deltaTime();
   stopAtDoor(pausing);
 
-  if (seeClosedDoorTimer <= rattleSeconds) door.get<Animation>().play("InnerdoorLocked");
+  if (seeClosedDoorTimer <= rattleSeconds) door.get<Animation>().play(doors::inner.lockedClip);
   if (seeClosedDoorTimer < forceAfterSeconds) return;
-  door.get<Animation>().play("InnerdoorOpen");
+  door.get<Animation>().play(doors::inner.openClip);
   walkOn();
   if (seeClosedDoorTimer < giveUpAfterSeconds) return;
   giveUpAtDoor();
@@ -78,7 +78,7 @@ void EnemyAIVetla::openWardrobe(Object& door) {
   if (!seePlayer && playerHiding) {
     haltAtDoor();
     if (!moving()) show(pausing);
-    openAfterPause(door, "Garde1Open");
+    openAfterPause(door, doors::wardrobe.openClip);
   }
   keepTrackOfHim();
 }

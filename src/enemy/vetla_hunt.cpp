@@ -8,7 +8,6 @@
 #include "sound/music.h"
 
 namespace vetla {
-
 namespace {
 constexpr float loseSightSeconds = 5;
 constexpr float nearDistance = 6;

@@ -4,12 +4,12 @@
 #include "enemy/vetla.h"
 #include "flow/difficulty.h"
 #include "flow/game_over.h"
+#include "house/doors/door_kinds.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/agent.h"
 #include "ui/timed_texts.h"
 
 namespace vetla {
-
 namespace {
 constexpr float staggerSeconds = 3;
 constexpr float staggerClipSpeed = 0.8f;
@@ -103,12 +103,12 @@ void EnemyAIVetla::waitInColdSauna() {
   bastuSafeTimer += deltaTime();
   if (bastuSafeTimer < saunaReopenSeconds) return;
   StartbastuSafeTimer = false;
-  bastuDoor->play("InnerdoorOpen");
+  bastuDoor->play(doors::inner.openClip);
 }
 
 void EnemyAIVetla::lockSaunaDoor() {
   bastuTimeOff = true;
-  bastuDoor->object().setTag("innerdoorLocked");
+  bastuDoor->object().setTag(doors::lockedTag);
   bastuDoorCarv->carving = false;
 }
 

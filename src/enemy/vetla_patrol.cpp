@@ -11,7 +11,6 @@
 #include "platform/navigation/agent.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr int waypointCount = 16;

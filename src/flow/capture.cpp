@@ -16,7 +16,6 @@
 #include "sound/sound_effects.h"
 
 namespace vetla {
-
 namespace {
 constexpr float zoomedFieldOfView = 30;
 constexpr float zoomDegreesPerSecond = 100;
@@ -50,7 +49,7 @@ Routine playerCaught::faceVetla() {
   const Vec3 toHer = vetlaEye->position() - playerEye->position();
   playerEye->setRotation(lookRotation(rotateTowards(playerEye->forward(), toHer, speed * deltaTime())));
   overpower();
-  for (const auto& button : {CoffinButton1, CoffinButton2, CarButton}) button->setActive(false);
+  setActive({CoffinButton1, CoffinButton2, CarButton}, false);
   if (!soundPlaying) soundHolder->playerCaught();
   soundPlaying = true;
 
@@ -74,7 +73,7 @@ Routine playerCaught::fallingDead() {
 
 void playerCaught::overpower() {
   restrainPlayer();
-  for (const auto& button : {duckaKnapp, optionButton, bedButton1, bedButton2, bedButton3}) button->setActive(false);
+  setActive({duckaKnapp, optionButton, bedButton1, bedButton2, bedButton3}, false);
   seeHolder->dropObject = true;
 }
 

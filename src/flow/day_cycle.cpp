@@ -4,6 +4,7 @@
 #include "enemy/vetla.h"
 #include "flow/difficulty.h"
 #include "flow/game_over.h"
+#include "house/doors/door_kinds.h"
 #include "platform/animation/animation.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -18,7 +19,6 @@
 #include "ui/timed_texts.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr float opaque = ScreenPicture::fullAlpha;
@@ -68,7 +68,7 @@ Routine startADay::firstDay() {
 
   if (settings().getInt(musicOffKey) == 0) musicHolder->setActive(true);
   co_await wakeUp(1);
-  clipPlaneHolder->farClipPlane = settings().getInt("fogOnOff") == 1 ? foggyFarClip : clearFarClip;
+  clipPlaneHolder->farClipPlane = settings().getInt(fogKey) == 1 ? foggyFarClip : clearFarClip;
   co_await handOverControls();
   showRewardButtons(engine(), true);
 }
@@ -146,9 +146,9 @@ Routine startADay::putTeddyBack() {
 }
 
 void startADay::changeTheHouse(int day) {
-  if (day == 2) doorRoom1->setTag("innerdoorClosed");
-  if (day == 3) doorRoom2->setTag("innerdoorLocked");
-  for (const auto& blood : {bloodscreen, bloodOnBed}) blood->setActive(day == 4 || day == extraDay);
+  if (day == 2) doorRoom1->setTag(doors::inner.closedTag);
+  if (day == 3) doorRoom2->setTag(doors::lockedTag);
+  setActive({bloodscreen, bloodOnBed}, day == 4 || day == extraDay);
 }
 
 Routine startADay::wakeUp(int day) {
@@ -189,7 +189,7 @@ Routine startADay::handOverControls() {
   co_await FadeJoy(0, opaque);
   joystickTexture->setAlpha(opaque);
   joystickRingTexture->setAlpha(opaque);
-  for (const auto& control : {crouchButton, optionButton, mittPrick}) control->setActive(true);
+  setActive({crouchButton, optionButton, mittPrick}, true);
   switchVideoButton(engine(), true);
   kliverUrBedLjud->setActive(false);
   Vetla->setEnabled(true);

@@ -5,7 +5,9 @@
 #include "flow/capture.h"
 #include "flow/day_cycle.h"
 #include "house/doors/door_ray.h"
+#include "house/doors/door_reset.h"
 #include "house/props/furniture_reset.h"
+#include "house/traps/bear_trap.h"
 #include "items/hand_slot.h"
 #include "platform/animation/animation.h"
 #include "platform/physics/collider.h"
@@ -17,7 +19,6 @@
 #include "sound/music.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr float opaque = ScreenPicture::fullAlpha;
@@ -29,17 +30,11 @@ void rewind(Animation& animation, std::string_view clip) {
 }
 
 void sendHome(EnemyAIVetla& enemy, const Object& home) {
-  enemy.object().setActive(false);
-  enemy.object().setPosition(home.position());
-  enemy.object().setActive(true);
+  enemy.object().reappearAt(home.position());
   enemy.setEnabled(false);
   enemy.playerGetCaught = enemy.attackingPlayer = enemy.huntPlayer = false;
   enemy.playerInHole = enemy.vetlaLookUnderBed = false;
   enemy.forgetHidingPlaces();
-}
-
-void playOn(std::initializer_list<Ref<Animation>> doors, std::string_view clip) {
-  for (const auto& door : doors) door->play(clip);
 }
 
 }  // namespace
@@ -109,8 +104,8 @@ void DayEnding::resetScreen(float joystickAlpha) {
   joystickTexture->setAlpha(joystickAlpha);
   joystickRingTexture->setAlpha(joystickAlpha);
   bloodScreenTexture->setAlpha(opaque);
-  for (const auto& shown : {joystick, crouchButton, optionButton, mittPrick, bloodScreen}) shown->setActive(false);
-  for (const auto& holder : {dropButtonHolder, shootButtonHolder}) holder->setActive(true);
+  setActive({joystick, crouchButton, optionButton, mittPrick, bloodScreen}, false);
+  setActive({dropButtonHolder, shootButtonHolder}, true);
   for (const auto& bed : {bedButton1, bedButton2, bedButton3}) bed->reset();
 }
 
@@ -129,7 +124,7 @@ void DayEnding::startNextDay() {
 }
 
 void DayEnding::beartrapDestroy() {
-  for (const auto& trap : scene().findAllWithTag("BearTrapActivated")) trap->destroy();
+  for (const auto& trap : scene().findAllWithTag(sprungTrapTag)) trap->destroy();
 }
 
 void theEndOfDay::undoRestraint() {
@@ -154,7 +149,7 @@ void theEndOfDay::retireCage() {
   for (const auto& enemy : {Vetla, Vetla1}) {
     if (!enemy->playerInPrison) continue;
     enemy->playerInPrison = enemy->prisondoorClosed = false;
-    for (const auto& part : {cameraSee, prisonDoorTrigger, prisonGallerColliders}) part->setActive(false);
+    setActive({cameraSee, prisonDoorTrigger, prisonGallerColliders}, false);
     prisonGaller->setEnabled(true);
     if (prisonDoor) prisonDoor->setTag(untagged);
   }
@@ -178,21 +173,6 @@ Routine playerCaughtUnderHisBed::dropWhatHeHolds() {
   co_await seconds(0.1f);
 }
 
-void resetTheDay::resetDays() {
-  playOn({door1, door2, door3, door4}, "InnerdoorClose");
-  playOn({door5, door6, door10}, "SmallDoorClose");
-  playOn({door7, door8, door9}, "Garde1Close");
-  playOn({loda1, loda2, loda11, loda12}, "Loda1Close");
-  playOn({loda3, loda4, loda5, loda6, loda7, loda8, loda9, loda10}, "Loda2Close");
-  playOn({kylDoor}, "KylClose");
-  playOn({kitchenDoor1, kitchenDoor2, kitchenDoor3, kitchenDoor4}, "KitchenDoor1Close");
-  playOn({kitchenDoor5, kitchenDoor6}, "KitchenDoor2Close");
-  playOn({vitrinDoor1}, "VitrindoorVRLClose");
-  playOn({vitrinDoor2}, "VitrindoorVRRClose");
-  playOn({vitrinDoor3}, "VitrindoorHallLClose");
-  playOn({vitrinDoor4}, "VitrindoorHallClose");
-}
-
-REGISTER_COMPONENTS(theEndOfDay, playerCaughtUnderHisBed, resetTheDay)
+REGISTER_COMPONENTS(theEndOfDay, playerCaughtUnderHisBed)
 
 }  // namespace vetla

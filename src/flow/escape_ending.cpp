@@ -2,13 +2,11 @@
 
 #include "items/teddy.h"
 #include "platform/animation/animation.h"
-#include "platform/gui/screen_picture.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/settings/settings.h"
 
 namespace vetla {
-
 namespace {
 constexpr float lastFadeSpeed = 0.6f;
 constexpr float fogUnitsPerSecond = 9;
@@ -17,8 +15,8 @@ constexpr float ghostFadePerSecond = 0.3f;
 
 void startEndScene::start() {
   const bool withGhost = settings().getInt(teddyInPlaceKey) == 1;
-  for (const auto& part : {vetla1, cam1}) part->setActive(!withGhost);
-  for (const auto& part : {vetla2, cam2}) part->setActive(withGhost);
+  setActive({vetla1, cam1}, !withGhost);
+  setActive({vetla2, cam2}, withGhost);
   startRoutine(withGhost ? startTheEnd2() : startTheEnd1());
 }
 

@@ -14,7 +14,6 @@
 #include "ui/timed_texts.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr float earlyLockSteps = 3, earlyBeforeDay = 3;
@@ -54,7 +53,7 @@ bool* CheckTheExitDoor::placedFlag() {
 
 CheckTheExitDoor::ExtraLocks CheckTheExitDoor::extraLocksOfThisGame() const {
   const Difficulty difficulty = storedDifficulty(settings());
-  const bool all = settings().getInt("twoLocksOnOff") == 1 || difficulty == Difficulty::extrem;
+  const bool all = settings().getInt(extraLocksKey) == 1 || difficulty == Difficulty::extrem;
   return {
       .code = all || difficulty != Difficulty::easy, .battery = all || difficulty == Difficulty::hard, .lever = all};
 }

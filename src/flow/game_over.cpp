@@ -6,7 +6,6 @@
 #include "sound/sound_effects.h"
 
 namespace vetla {
-
 namespace {
 constexpr float slowly = 0.5f, briskly = 2, inABlink = 8, atOnce = 20;  ///< Fades a second.
 }  // namespace
@@ -48,7 +47,7 @@ Routine playerIsNowDead::startEndScene() {
 
 Routine playerIsNowDead::startEndScene2() {
   clearTheStage();
-  for (const auto& unwanted : {BGnoiceHolder, vetla, vetla1}) unwanted->setActive(false);
+  setActive({BGnoiceHolder, vetla, vetla1}, false);
   endScene2->setActive(true);
   co_await fadeIn(fadeBlackSpeed);
   co_await seconds(9);
@@ -66,7 +65,7 @@ Routine playerIsNowDead::startEndScene2() {
 
 void playerIsNowDead::clearTheStage() {
   if (const auto ragdoll = scene().find("VetlaRagdoll(Clone)")) ragdoll->destroy();
-  for (const auto& unwanted : {playerInBed, cellarDoor, musicHolder}) unwanted->setActive(false);
+  setActive({playerInBed, cellarDoor, musicHolder}, false);
   bloodscreenEnd->setActive(true);
   switchVideoButton(engine(), false);
   blackScreenTexture->setActive(true);
@@ -89,7 +88,7 @@ Routine playerIsNowDead::sayGameOver() {
 
 void FetchTheAds::toMainMenu() {
   blackScreen->setActive(true);
-  for (const auto& unwanted : {optionMenu, vetla, vetla1}) unwanted->setActive(false);
+  setActive({optionMenu, vetla, vetla1}, false);
   readyToMainMenu();
 }
 

@@ -17,7 +17,7 @@ void startADay::setUpGame() {
   saveSensitivityData::setSliderValue(engine(), sensitivity != 0 ? float(sensitivity) : saveSensitivityData::usual);
   layOutItems();
   if (daysCounter == 0) daysCounter = 1;
-  graphics().fog.enabled = settings().getInt("fogOnExtreme") == 1 || settings().getInt("fogOnOff") == 1;
+  graphics().fog.enabled = settings().getInt(extremFogKey) == 1 || settings().getInt(fogKey) == 1;
 }
 
 void startADay::layCreakingBoards() {

@@ -13,7 +13,7 @@ void PlayerRestraint::restrainPlayer() {
   footstepScriptHolder->stopwalk();
   player->setSpeeds(frozenSpeeds);
   playerStopscript->setEnabled(false);
-  for (const auto& control : {joystick, swipe, trapButton, trapBar}) control->setActive(false);
+  setActive({joystick, swipe, trapButton, trapBar}, false);
   removeBar->setFillAmount(0);
   dooropener->playerTaken = seeHolder->playerTaken = true;
 }

@@ -3,7 +3,6 @@
 #include "enemy/vetla.h"
 #include "items/hand_slot.h"
 #include "items/lost_items.h"
-#include "platform/gui/screen_picture.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "sound/sound_effects.h"
@@ -41,12 +40,10 @@ void ShootArrow::launchAt(Vec3 target) {
   scene().place(arrow, bulletSpawn->position(), lookRotation(way)).get<RigidBody>().setVelocity(way * dartSpeed);
 }
 
-void shootArrowButton::update() {
-  if (get<ScreenPicture>().touchesOn(TouchPhase::began) > 0) shootHolder->shooting = true;
-}
+void shootArrowButton::onTouch() { shootHolder->shooting = true; }
 
 void arrowHit::findHer() {
-  if (const Ref<Object> her = scene().find("VetlaParent")) Vetla = Ref(her->get<EnemyAIVetla>());
+  if (const Ref<Object> her = scene().find(firstEnemyName)) Vetla = her->get<EnemyAIVetla>();
 }
 
 Routine arrowHit::fly() {

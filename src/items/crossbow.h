@@ -1,6 +1,7 @@
 #pragma once
 
 #include "house/props/noisy_props.h"
+#include "ui/touch_buttons.h"
 
 namespace vetla {
 
@@ -26,13 +27,16 @@ class ShootArrow : public Behaviour {
   void launchAt(Vec3 target);
 };
 
-class shootArrowButton : public Behaviour {
+class shootArrowButton : public TouchButton {
  public:
   Ref<ShootArrow> shootHolder;
 
   SCENE_FIELDS(shootHolder)
 
-  void update() override;
+  shootArrowButton() : TouchButton(TouchPhase::began) {}
+
+ private:
+  void onTouch() override;
 };
 
 /// A dart in flight. It puts the first enemy to sleep, sticks for a moment, and drops as one that he can pick up.

@@ -2,7 +2,6 @@
 
 #include "flow/day_cycle.h"
 #include "items/hand_slot.h"
-#include "platform/gui/screen_picture.h"
 #include "platform/physics/physics.h"
 #include "sound/sound_effects.h"
 
@@ -44,9 +43,7 @@ Routine placePlanka::showHint() {
   callAfter(hintSeconds, [this] { text->setActive(false); });
 }
 
-void placePlankaHole::update() {
-  if (get<ScreenPicture>().touchesOn(TouchPhase::began) > 0) handHolder->placeObject = true;
-}
+void placePlankaHole::onTouch() { handHolder->placeObject = true; }
 
 void plankaHitSpot::onTriggerEnter(Collider& other) {
   physics().ignoreCollision(get<Collider>(), other, other.hasTag("Player"));

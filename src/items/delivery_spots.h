@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "ui/touch_buttons.h"
 
 namespace vetla {
 
@@ -28,13 +29,16 @@ class placePlanka : public Behaviour {
 };
 
 /// The button that lays the plank.
-class placePlankaHole : public Behaviour {
+class placePlankaHole : public TouchButton {
  public:
   Ref<pickUp> handHolder;
 
   SCENE_FIELDS(handHolder)
 
-  void update() override;
+  placePlankaHole() : TouchButton(TouchPhase::began) {}
+
+ private:
+  void onTouch() override;
 };
 
 /// Something solid to all but the player.

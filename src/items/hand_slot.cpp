@@ -9,7 +9,6 @@
 #include "items/screw_plates.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
-#include "platform/gui/screen_picture.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/renderer.h"
@@ -104,13 +103,9 @@ void pickUp::runHintTimer() {
 
 void pickUp::play(const Sound& sound) const { get<AudioSource>().playOneShot(sound); }
 
-void SeeObjects::update() {
-  if (get<ScreenPicture>().touchesOn(TouchPhase::ended) > 0) handHolder->PickUp = true;
-}
+void SeeObjects::onTouch() { handHolder->PickUp = true; }
 
-void dropObjects::update() {
-  if (get<ScreenPicture>().touchesOn(TouchPhase::ended) > 0) handHolder->dropObject = true;
-}
+void dropObjects::onTouch() { handHolder->dropObject = true; }
 
 REGISTER_COMPONENTS(pickUp, SeeObjects, dropObjects)
 

@@ -2,6 +2,8 @@
 
 #include "platform/assets/handles.h"
 #include "platform/scene/behaviour.h"
+#include "player/reach.h"
+#include "ui/touch_buttons.h"
 
 namespace vetla {
 
@@ -29,7 +31,7 @@ class pickUp : public Behaviour {
   Ref<CheckTheExitDoor> gameController;
   Ref<soundEffects> soundHolder;
   Ref<Object> SeeRay, dropPoint, dropPointPlanka;
-  int layerMask = 1 << 8;  ///< The layers that the ray passes through, until `start` inverts it.
+  LayerMask layerMask = reachThroughLayer;  ///< What the ray passes through, until `start` inverts it.
   bool playerTaken = false;
 
   // Requests, and the buttons that make them.
@@ -212,23 +214,25 @@ class pickUp : public Behaviour {
 };
 
 /// The button that takes or uses.
-class SeeObjects : public Behaviour {
+class SeeObjects : public TouchButton {
  public:
   Ref<pickUp> handHolder;
 
   SCENE_FIELDS(handHolder)
 
-  void update() override;
+ private:
+  void onTouch() override;
 };
 
 /// The drop button.
-class dropObjects : public Behaviour {
+class dropObjects : public TouchButton {
  public:
   Ref<pickUp> handHolder;
 
   SCENE_FIELDS(handHolder)
 
-  void update() override;
+ private:
+  void onTouch() override;
 };
 
 }  // namespace vetla

@@ -5,7 +5,6 @@
 #include "items/hand_slot.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
-#include "platform/gui/screen_picture.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "sound/sound_effects.h"
@@ -39,9 +38,7 @@ void shootGun::strike(const Ray& aim) {
     hit->object().get<BearTrap>().beartrapShot = true;
 }
 
-void shootGunButton::update() {
-  if (get<ScreenPicture>().touchesOn(TouchPhase::began) > 0) shootHolder->shooting = true;
-}
+void shootGunButton::onTouch() { shootHolder->shooting = true; }
 
 void DeliverShotgunParts::onTriggerStay(Collider& other) {
   if (!other.hasTag("Player")) return;
@@ -63,7 +60,7 @@ void DeliverShotgunParts::deliver(bool& held, bool& placed, Object& inHand, Obje
 void DeliverShotgunParts::assemble() {
   Shotgun->setActive(true);
   moreAmmo->setActive(true);
-  for (const Ref<Object>& part : {shotgunPart1Table, shotgunPart2Table, shotgunPart3Table}) part->setActive(false);
+  setActive({shotgunPart1Table, shotgunPart2Table, shotgunPart3Table}, false);
 }
 
 REGISTER_COMPONENTS(shootGun, shootGunButton, DeliverShotgunParts)

@@ -2,6 +2,7 @@
 
 #include "platform/assets/handles.h"
 #include "platform/scene/behaviour.h"
+#include "ui/touch_buttons.h"
 
 namespace vetla {
 
@@ -32,13 +33,16 @@ class shootGun : public Behaviour {
   void strike(const Ray& aim);
 };
 
-class shootGunButton : public Behaviour {
+class shootGunButton : public TouchButton {
  public:
   Ref<shootGun> shootHolder;
 
   SCENE_FIELDS(shootHolder)
 
-  void update() override;
+  shootGunButton() : TouchButton(TouchPhase::began) {}
+
+ private:
+  void onTouch() override;
 };
 
 /// The table where he lays the shotgun's three parts, and gets the whole gun.

@@ -1,3 +1,5 @@
+// Taking items into the hand, loading the weapons, and putting things down.
+
 #include "enemy/vetla.h"
 #include "items/hand_slot.h"
 #include "items/item_kinds.h"

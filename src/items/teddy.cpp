@@ -35,22 +35,19 @@ void teddyInVagga::onTriggerEnter(Collider& other) {
   if (!other.hasTag("teddy") || (vetla->playerGetCaught && vetla1->playerGetCaught)) return;
   sendAway(*vetla);
   sendAway(*vetla1);
-  teddyTexture = Ref(other.object());
+  teddyTexture = other.object();
   teddyTexture->setTag(untagged);
   fadeDown = true;
   gameController->ossmiraAppeard = true;
 }
 
 void teddyInVagga::sendAway(EnemyAIVetla& enemy) {
-  if (enemy.playerGetCaught) return;
-  enemy.object().setActive(false);
-  enemy.object().setPosition(VetlaStartPos->position());
-  enemy.object().setActive(true);
+  if (!enemy.playerGetCaught) enemy.object().reappearAt(VetlaStartPos->position());
 }
 
 void teddyInVagga::update() {
   if (!fadeDown || vetla->playerGetCaught || vetla1->playerGetCaught) return;
-  rend = Ref(teddyTexture->get<Renderer>());
+  rend = teddyTexture->get<Renderer>();
   rend->shader = shader1;
   rend->color.a -= fadePerSecond * deltaTime();
   if (rend->color.a > 0) return;

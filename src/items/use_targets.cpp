@@ -1,3 +1,5 @@
+// What each item can be used on, and what comes of it.
+
 #include "flow/day_cycle.h"
 #include "flow/exit_door.h"
 #include "house/doors/door_kinds.h"

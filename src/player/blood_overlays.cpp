@@ -1,7 +1,6 @@
 #include "player/blood_overlays.h"
 
 namespace vetla {
-
 namespace {
 
 void splash(ScreenPicture& blood, Object& holder) {

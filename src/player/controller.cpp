@@ -5,7 +5,6 @@
 #include "platform/animation/animation.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/rigid_body.h"
 #include "player/falling.h"
 #include "player/footsteps.h"
 #include "player/joystick.h"
@@ -129,20 +128,6 @@ void FPSControllerNEW::informFootsteps() {
   if (ground->object().hasTag("golv")) footstepScriptHolder->walkGrus = false;
 }
 
-/// Shoves loose things that he walks into, but not those he lands on.
-class pushRigidbody : public Behaviour {
- public:
-  float pushPower = 2;
-
-  SCENE_FIELDS(pushPower)
-
-  void onControllerHit(const ControllerHit& hit) override {
-    const Ref<RigidBody> body = hit.collider.body();
-    if (!body || body->isKinematic || hit.moveDirection.y < -0.3f) return;
-    body->setVelocity(horizontal(hit.moveDirection) * pushPower);
-  }
-};
-
-REGISTER_COMPONENTS(FPSControllerNEW, pushRigidbody)
+REGISTER_COMPONENTS(FPSControllerNEW)
 
 }  // namespace vetla

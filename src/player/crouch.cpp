@@ -1,6 +1,7 @@
 #include "player/crouch.h"
 
 #include "player/controller.h"
+#include "player/player_zone.h"
 #include "sound/sound_effects.h"
 
 namespace vetla {
@@ -40,19 +41,14 @@ void playerCrawl::take(const Stance& stance) {
 }
 
 /// A place too low to stand up in.
-class hideCrouchButton : public Behaviour {
+class hideCrouchButton : public PlayerZone {
  public:
   Ref<Object> crouchButton;
 
   SCENE_FIELDS(crouchButton)
 
-  void onTriggerEnter(Collider& other) override {
-    if (other.hasTag("Player")) crouchButton->setActive(false);
-  }
-
-  void onTriggerExit(Collider& other) override {
-    if (other.hasTag("Player")) crouchButton->setActive(true);
-  }
+ private:
+  void setInside(bool inside) override { crouchButton->setActive(!inside); }
 };
 
 REGISTER_COMPONENTS(playerCrawl, hideCrouchButton)

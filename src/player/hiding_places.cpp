@@ -57,7 +57,7 @@ void HideToggle::hide() {
   setHiding(true);
   underBedCam->setLocalAngles({0, place_.viewYaw, 0});
   vetla->playerNearVetla = vetla1->playerNearVetla = false;
-  for (const auto& prompt : {pickupButton, openDoorButton, mittenRing}) prompt->setActive(false);
+  setActive({pickupButton, openDoorButton, mittenRing}, false);
   (*soundHolder.*place_.soundIn)();
 }
 
@@ -72,8 +72,7 @@ void HideToggle::setHiding(bool hiding) {
   player->setActive(!hiding);
   occupy(hiding);
   for (const auto& enemy : {vetla, vetla1}) *enemy.*place_.kindFlag = *enemy.*place_.placeFlag = hiding;
-  for (const auto& control : {joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder})
-    control->setActive(!hiding);
+  setActive({joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder}, !hiding);
 }
 
 void HideToggle::reset() {

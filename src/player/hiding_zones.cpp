@@ -1,23 +1,9 @@
 // Places that hide him for as long as he stands, or crouches, in them.
 
 #include "enemy/vetla.h"
-#include "platform/physics/collider.h"
+#include "player/player_zone.h"
 
 namespace vetla {
-
-class PlayerZone : public Behaviour {
- public:
-  void onTriggerEnter(Collider& other) override {
-    if (other.hasTag("Player")) setInside(true);
-  }
-
-  void onTriggerExit(Collider& other) override {
-    if (other.hasTag("Player")) setInside(false);
-  }
-
- private:
-  virtual void setInside(bool inside) = 0;
-};
 
 /// He is harder to see here, and she does not sense him near her.
 class Cover : public PlayerZone {

@@ -5,7 +5,6 @@
 #include "ui/sensitivity.h"
 
 namespace vetla {
-
 namespace {
 constexpr float pitchShare = 0.5f;
 constexpr float gain = 1.2f;

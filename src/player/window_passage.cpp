@@ -3,11 +3,9 @@
 #include "enemy/vetla.h"
 #include "house/doors/door_ray.h"
 #include "platform/animation/animation.h"
-#include "platform/physics/collider.h"
 #include "sound/ambience.h"
 
 namespace vetla {
-
 namespace {
 constexpr float climbOutSeconds = 2.1f, climbInSeconds = 1.75f;
 }  // namespace
@@ -52,17 +50,9 @@ void PlayerWindowController::endClimb(Animation& camera, const Object& landing, 
   holeCollider->setActive(false);
 }
 
-void WindowSide::onTriggerEnter(Collider& other) {
-  if (other.hasTag("Player")) canJump() = true;
-}
+void CanJumpOut::setInside(bool inside) { player->canJumpOut = inside; }
 
-void WindowSide::onTriggerExit(Collider& other) {
-  if (other.hasTag("Player")) canJump() = false;
-}
-
-bool& CanJumpOut::canJump() { return player->canJumpOut; }
-
-bool& CanJumpIn::canJump() { return player->canJumpIn; }
+void CanJumpIn::setInside(bool inside) { player->canJumpIn = inside; }
 
 REGISTER_COMPONENTS(PlayerWindowController, CanJumpOut, CanJumpIn)
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/scene/behaviour.h"
+#include "player/player_zone.h"
 
 namespace vetla {
 
@@ -36,25 +36,19 @@ class PlayerWindowController : public Behaviour {
 };
 
 /// Tells the door ray on which side of the window he stands.
-class WindowSide : public Behaviour {
+class WindowSide : public PlayerZone {
  public:
   Ref<openDoors> player;
 
   SCENE_FIELDS(player)
-
-  void onTriggerEnter(Collider& other) override;
-  void onTriggerExit(Collider& other) override;
-
- private:
-  virtual bool& canJump() = 0;
 };
 
 class CanJumpOut : public WindowSide {
-  bool& canJump() override;
+  void setInside(bool inside) override;
 };
 
 class CanJumpIn : public WindowSide {
-  bool& canJump() override;
+  void setInside(bool inside) override;
 };
 
 }  // namespace vetla

@@ -8,7 +8,6 @@
 #include "ui/touch_buttons.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr std::string_view byPlay = "PlayButton", byQuit = "QuitButton";

@@ -40,7 +40,7 @@ class dropDownOptions : public Behaviour {
     extremeModeOn = mode == Difficulty::extrem;
     difficultyText->text = easyModeOn ? easyText : normalModeOn ? normalText : hardModeOn ? hardText : extremText;
     settings().setInt(difficultyKey, int(mode));
-    settings().setInt("fogOnExtreme", extremeModeOn);
+    settings().setInt(extremFogKey, extremeModeOn);
   }
 
  private:
@@ -113,7 +113,7 @@ struct FogOnOff : OnOffOption {
   MORE_SCENE_FIELDS(OnOffOption, fogOnOff, darkText)
   SCENE_METHODS(&FogOnOff::FogOnOffButton)
 
-  FogOnOff() : OnOffOption({"fogOnOff", "Bright", "Dark"}, fogOnOff, darkText) {}
+  FogOnOff() : OnOffOption({fogKey, "Bright", "Dark"}, fogOnOff, darkText) {}
   void FogOnOffButton() { flip(); }
 };
 
@@ -124,7 +124,7 @@ struct LocksOnOff : OnOffOption {
   MORE_SCENE_FIELDS(OnOffOption, twoLocksOnOff, lockText)
   SCENE_METHODS(&LocksOnOff::buttonLocksOnOff)
 
-  LocksOnOff() : OnOffOption({"twoLocksOnOff", "Lock", "Extra Lock"}, twoLocksOnOff, lockText) {}
+  LocksOnOff() : OnOffOption({extraLocksKey, "Lock", "Extra Lock"}, twoLocksOnOff, lockText) {}
   void buttonLocksOnOff() { flip(); }
 };
 

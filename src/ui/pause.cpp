@@ -11,7 +11,6 @@
 #include "ui/touch_buttons.h"
 
 namespace vetla {
-
 namespace {
 
 void storeSensitivity(Engine& engine) {

@@ -68,68 +68,6 @@ class fadeText1 : public Behaviour {
   }
 };
 
-/// A portrait that looks the other way every ten seconds.
-class movHead : public Behaviour {
- public:
-  Picture headR, headL;
-  Ref<ScreenPicture> head;
-  bool headMove = false;
-
-  SCENE_FIELDS(headR, headL, head, headMove)
-
-  void start() override {
-    head->picture = headR;
-    startRoutine(lookAwayAndBack());
-  }
-
-  void update() override {
-    if (std::exchange(headMove, false)) startRoutine(lookAwayAndBack());
-  }
-
- private:
-  Routine lookAwayAndBack() {
-    constexpr float stareSeconds = 10;
-    co_await seconds(stareSeconds);
-    head->picture = headL;
-    co_await seconds(stareSeconds);
-    head->picture = headR;
-    headMove = true;
-  }
-};
-
-/// Removes its object after a time, unless that is switched off first.
-class ShortLived : public Behaviour {
- public:
-  void start() override { startRoutine(expire()); }
-
- protected:
-  explicit ShortLived(float lifeSeconds) : lifeSeconds_(lifeSeconds) {}
-
- private:
-  Routine expire() {
-    co_await seconds(lifeSeconds_);
-    object().destroy();
-  }
-
-  float lifeSeconds_;
-};
-
-struct DestroyText : ShortLived {
-  DestroyText() : ShortLived(3) {}
-};
-
-struct destroyInSeconds : ShortLived {
-  destroyInSeconds() : ShortLived(1.3f) {}
-};
-
-/// Removes its object if it starts in the start scene.
-struct DestroyInMainScene : Behaviour {
-  void start() override {
-    if (scene().index() == 0) object().destroy();
-  }
-};
-
-REGISTER_COMPONENTS(VetlaGoneText, TextInactivate, TextInactive2, NeedToGetOuttrigger, fadeText1, movHead, DestroyText,
-                    destroyInSeconds, DestroyInMainScene)
+REGISTER_COMPONENTS(VetlaGoneText, TextInactivate, TextInactive2, NeedToGetOuttrigger, fadeText1)
 
 }  // namespace vetla

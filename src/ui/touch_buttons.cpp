@@ -5,10 +5,6 @@
 
 namespace vetla {
 
-void setActive(std::initializer_list<Ref<Object>> objects, bool active) {
-  for (const Ref<Object>& object : objects) object->setActive(active);
-}
-
 void TouchButton::update() {
   for (int touches = get<ScreenPicture>().touchesOn(phase_); touches > 0; --touches) onTouch();
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "platform/gui/screen_picture.h"
 #include "platform/scene/behaviour.h"
 
 namespace vetla {
-
-void setActive(std::initializer_list<Ref<Object>> objects, bool active);
 
 /// Acts once for each touch in one phase on its object's screen picture.
 class TouchButton : public Behaviour {

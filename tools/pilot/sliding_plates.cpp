@@ -1,6 +1,5 @@
 #include "pilot/sliding_plates.h"
 
-#include <algorithm>
 #include <deque>
 #include <set>
 

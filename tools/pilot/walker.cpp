@@ -23,8 +23,6 @@ constexpr float patienceSeconds = 1;
 constexpr float doorReach = openDoors::reach - 0.4f;
 constexpr float doorSeconds = 2.5f, climbSeconds = 3;
 
-float levelDistance(Vec3 a, Vec3 b) { return glm::length(horizontal(a - b)); }
-
 Goal goalFor(Object& target) {
   if (const Room* room = target.find<Room>()) {
     const Bounds& volume = room->volumes.front();

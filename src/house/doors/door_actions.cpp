@@ -1,3 +1,5 @@
+// What the open button does to everything but a plain door: levers, lids, the window and the sauna.
+
 #include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
@@ -143,7 +145,7 @@ void openDoors::lowerBar(Object& bar) {
   bastuBom->play("BastuBomNer");
   play(bastuBomNer);
   bar.setTag(untagged);
-  bastuDoor->setTag("bastudoorLocked");
+  bastuDoor->setTag(doors::barredTag);
   if (vetla->vetlaInBastu) {
     bastuDoorCarv->carving = true;
     noiceObjectBastu->setActive(true);

@@ -25,6 +25,7 @@ struct DoorKind {
 namespace doors {
 
 inline constexpr std::string_view lockedTag = "innerdoorLocked";
+inline constexpr std::string_view barredTag = "bastudoorLocked";  ///< The sauna's, while its bar is down.
 inline constexpr int cupboard = DoorKind::carves | DoorKind::ghostsInMotion;
 inline constexpr int onASpring = DoorKind::carves | DoorKind::closesItself;
 

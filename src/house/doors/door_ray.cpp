@@ -5,7 +5,6 @@
 #include "items/hand_slot.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
-#include "platform/gui/screen_picture.h"
 #include "platform/navigation/agent.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particles.h"
@@ -85,12 +84,10 @@ void openDoors::runHintTimer() {
   needCarkeyText->setActive(false);
 }
 
-void pressOpenDoor::update() {
-  for (int presses = get<ScreenPicture>().touchesOn(TouchPhase::ended); presses > 0; --presses) {
-    doorScriptHolder->openTheDoor = true;
-    doorScriptHolder->playSound = false;
-    countPress();
-  }
+void pressOpenDoor::onTouch() {
+  doorScriptHolder->openTheDoor = true;
+  doorScriptHolder->playSound = false;
+  countPress();
 }
 
 void pressOpenDoor::countPress() {

@@ -2,6 +2,8 @@
 
 #include "platform/assets/handles.h"
 #include "platform/scene/behaviour.h"
+#include "player/reach.h"
+#include "ui/touch_buttons.h"
 
 namespace vetla {
 
@@ -20,7 +22,7 @@ class openDoors : public Behaviour {
  public:
   static constexpr float reach = 4;
 
-  int layerMask = 1 << 8;  ///< The layers that the ray passes through, until `start` inverts it.
+  LayerMask layerMask = reachThroughLayer;  ///< What the ray passes through, until `start` inverts it.
   Ref<Object> doorRay, openDoorButton;
   bool openTheDoor = false;  ///< A press. It stands until the ray meets nothing, the floor or something untagged.
   bool playSound = false;    ///< This press has had its effect on something that answers only once.
@@ -101,15 +103,14 @@ class openDoors : public Behaviour {
 };
 
 /// The open button.
-class pressOpenDoor : public Behaviour {
+class pressOpenDoor : public TouchButton {
  public:
   Ref<openDoors> doorScriptHolder;
 
   SCENE_FIELDS(doorScriptHolder)
 
-  void update() override;
-
  private:
+  void onTouch() override;
   void countPress();
 };
 

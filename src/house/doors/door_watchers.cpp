@@ -92,7 +92,7 @@ Routine LockableDoor::timerDoorlocked() {
   doorLocked = false;
 }
 
-void enableDisableCarve::start() { Innerdoor = Ref(get<NavObstacle>()); }
+void enableDisableCarve::start() { Innerdoor = get<NavObstacle>(); }
 
 void enableDisableCarve::update() { Innerdoor->carving = doorOpenCarve; }
 

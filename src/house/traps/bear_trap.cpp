@@ -128,7 +128,7 @@ void seeBearTrap::pryAt(Object& trap) {
 void seeBearTrap::freePlayer() {
   player->setSpeeds(standingSpeeds);
   player->get<CharacterController>().setHeight(standingHeight);
-  for (const Ref<Object>& control : {joystick, crawlButton, allBedButtons}) control->setActive(true);
+  setActive({joystick, crawlButton, allBedButtons}, true);
   showButton(false);
   destroyTrap = false;
   get<AudioSource>().playOneShot(removeBeartrapSound);

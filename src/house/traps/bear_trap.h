@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "enemy/noise.h"
+#include "player/reach.h"
 
 namespace vetla {
 
@@ -45,7 +46,7 @@ class BearTrap : public NoiseMaker {
 /// Offers the free button while he looks at the trap that holds him, and lets him go when the bar is full.
 class seeBearTrap : public Behaviour {
  public:
-  int layerMask = 1 << 8;  ///< The layers that the ray passes through, until `start` inverts it.
+  LayerMask layerMask = reachThroughLayer;  ///< What the ray passes through, until `start` inverts it.
   Ref<removeBeartrap> button;
   Ref<ScreenPicture> removeBar;
   Ref<Object> SeeRay;

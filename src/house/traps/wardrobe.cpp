@@ -5,7 +5,6 @@
 #include "player/controller.h"
 
 namespace vetla {
-
 namespace {
 constexpr float crampedSpeed = 1;
 /// He bolts from the wardrobe, and keeps this pace until he crouches or the day ends.

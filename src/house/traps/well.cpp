@@ -14,7 +14,7 @@ constexpr float ropeSpeed = 0.5f;
 
 }  // namespace
 
-void vevarBrunnLjud::start() { audioSource = Ref(get<AudioSource>()); }
+void vevarBrunnLjud::start() { audioSource = get<AudioSource>(); }
 
 void vevarBrunnLjud::update() {
   if (!PlayerVevar)

@@ -2,6 +2,7 @@
 
 #include "platform/assets/handles.h"
 #include "platform/scene/behaviour.h"
+#include "player/reach.h"
 
 namespace vetla {
 
@@ -27,7 +28,7 @@ class vevarBrunnLjud : public Behaviour {
 /// Winds the bucket up while he looks at the crank and holds its button.
 class playerVevar : public Behaviour {
  public:
-  int layerMask = 1 << 8;  ///< The layers that the ray passes through, until `start` inverts it.
+  LayerMask layerMask = reachThroughLayer;  ///< What the ray passes through, until `start` inverts it.
   bool vevInPlace = false, playerHoldButton = false, noMoreVev = false, playerTaken = false;
   Ref<Object> brunnsVevButton, doorRay, rope, winch;
   Ref<vevarBrunnLjud> brunnsLjud;

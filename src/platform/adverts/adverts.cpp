@@ -9,7 +9,6 @@
 #include "platform/settings/settings.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr std::string_view userConsentKey = "UserConsent", ccpaConsentKey = "CcpaConsent";

@@ -7,7 +7,6 @@
 #include "platform/net/json.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr int heaviestWeight = 1'000'000;

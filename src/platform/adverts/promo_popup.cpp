@@ -8,7 +8,6 @@
 #include "platform/settings/settings.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr std::string_view nameKey = "GameName", linkKey = "GameUrl";

@@ -9,7 +9,6 @@
 #include "platform/app/engine.h"
 
 namespace vetla {
-
 namespace {
 
 const Model::Clip* findModelClip(const Object& figure, std::string_view name) {
@@ -184,7 +183,7 @@ void ClipPlayer::setWrap(std::string_view clip, Wrap wrap) {
 float ClipPlayer::groundSpeed(float deltaTime) {
   constexpr float smoothing = 15, teleportSpeed = 30;
   const Vec3 position = object().drawnMatrix()[3];
-  const float speed = glm::length(horizontal(position - std::exchange(lastPosition_, position))) / deltaTime;
+  const float speed = levelDistance(position, std::exchange(lastPosition_, position)) / deltaTime;
   if (speed < teleportSpeed) groundSpeed_ = glm::mix(groundSpeed_, speed, approach(smoothing, deltaTime));
   return groundSpeed_;
 }

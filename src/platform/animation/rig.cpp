@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace vetla {
-
 namespace {
 
 using Property = Rig::Property;

@@ -5,7 +5,6 @@
 #include "platform/app/program.h"
 
 namespace vetla {
-
 namespace {
 
 Vec2 parseSize(const std::string& text) {

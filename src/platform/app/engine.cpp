@@ -26,7 +26,7 @@ Engine::Engine(Host host)
       assets_(std::make_unique<Assets>(host_.root / "assets")),
       settings_(std::make_unique<Settings>(host_.dataFolder)),
       input_(std::make_unique<Input>(*this)),
-      physics_(std::make_unique<Physics>(*this)),
+      physics_(std::make_unique<Physics>()),
       navigation_(std::make_unique<Navigation>(*this)),
       animations_(std::make_unique<Animations>()),
       audio_(std::make_unique<Audio>(*this)),

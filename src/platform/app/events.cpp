@@ -10,7 +10,6 @@
 #include "platform/input/input.h"
 
 namespace vetla {
-
 namespace {
 
 SDL_Sensor* openAccelerometer() {

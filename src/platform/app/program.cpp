@@ -14,7 +14,6 @@
 #include "platform/scene/scene.h"
 
 namespace vetla {
-
 namespace {
 
 using namespace std::chrono_literals;

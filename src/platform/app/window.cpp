@@ -6,7 +6,6 @@
 #include <string>
 
 namespace vetla {
-
 namespace {
 
 [[noreturn]] void fail(const std::string& problem) { throw std::runtime_error(problem + ": " + SDL_GetError()); }

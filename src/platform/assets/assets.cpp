@@ -9,7 +9,6 @@
 #include "platform/audio/sound_clip.h"
 
 namespace vetla {
-
 namespace {
 
 template <class T, class Load>

@@ -7,7 +7,6 @@
 #include "platform/scene/scene.h"
 
 namespace vetla {
-
 namespace {
 
 Rect rectAt(Vec2 corner, Vec2 size) { return {corner.x, corner.y, size.x, size.y}; }

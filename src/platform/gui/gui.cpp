@@ -9,7 +9,6 @@
 #include "platform/scene/behaviour.h"
 
 namespace vetla {
-
 namespace {
 
 float depthOf(const Object& object) { return object.position().z; }

@@ -6,7 +6,6 @@
 #include "platform/scene/scene.h"
 
 namespace vetla {
-
 namespace {
 
 void drawPosed(Painter& painter, const Object& object, const Picture& picture, Rect rect, PictureStyle style) {

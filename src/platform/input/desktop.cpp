@@ -6,7 +6,6 @@
 #include "platform/input/touch_controls.h"
 
 namespace vetla {
-
 namespace {
 
 // Clear of the ids that real fingers get.

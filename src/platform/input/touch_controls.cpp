@@ -7,7 +7,6 @@
 #include "platform/input/input.h"
 
 namespace vetla {
-
 namespace {
 
 /// Keeps the direction, and makes the larger part at most 1.

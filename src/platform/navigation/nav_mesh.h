@@ -8,7 +8,6 @@
 #include "platform/navigation/footprint.h"
 #include "platform/navigation/surface.h"
 
-class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
 

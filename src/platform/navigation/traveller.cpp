@@ -24,7 +24,6 @@ constexpr float heldDistance = 1.5f;
 constexpr float turningPace = 0.15f;
 constexpr float sidestepForesight = 3;
 
-float levelDistance(Vec3 a, Vec3 b) { return glm::length(horizontal(a - b)); }
 float headingOf(Vec3 direction) { return std::atan2(direction.x, direction.z); }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <memory>
 
 namespace vetla {
-
 namespace {
 
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 namespace vetla {
-
 namespace {
 
 constexpr int deepestNesting = 32;

@@ -11,7 +11,6 @@
 #include "platform/assets/texture.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr const char* tooLarge = "it is too large";

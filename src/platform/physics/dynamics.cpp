@@ -27,8 +27,6 @@ bool ignores(const Body& body, const Fixture& other) {
   return std::ranges::any_of(body.fixtures, [&](const Fixture* own) { return own->collider.ignores(other.collider); });
 }
 
-int depthOf(const Object& object) { return object.parent() ? 1 + depthOf(*object.parent()) : 0; }
-
 btQuaternion turnBetween(const btVector3& from, Vec3 to) { return shortestArcQuat(from, toBullet(glm::normalize(to))); }
 
 }  // namespace
@@ -240,7 +238,7 @@ void Dynamics::step() {
   std::vector<Body*> moved;
   for (const auto& body : bodies_)
     if (body->simulated && (body->awake() || body->displaced())) moved.push_back(body.get());
-  std::ranges::stable_sort(moved, {}, [](const Body* body) { return depthOf(body->component.object()); });
+  std::ranges::stable_sort(moved, {}, [](const Body* body) { return body->component.object().depth(); });
   for (Body* body : moved) body->writePose();
 }
 

@@ -7,7 +7,7 @@ namespace vetla {
 
 PhysicsWorld& worldOf(const Component& component) { return *component.engine().physics().world_; }
 
-Physics::Physics(Engine&) : world_(std::make_unique<PhysicsWorld>()) {}
+Physics::Physics() : world_(std::make_unique<PhysicsWorld>()) {}
 
 Physics::~Physics() = default;
 

@@ -7,7 +7,6 @@
 
 namespace vetla {
 
-class Engine;
 class PhysicsWorld;
 
 /// Bit n stands for layer n.
@@ -29,7 +28,7 @@ class Physics {
  public:
   static constexpr Vec3 gravity{0, -9.81f, 0};
 
-  explicit Physics(Engine& engine);
+  Physics();
   ~Physics();
 
   // Rays skip triggers and the colliders they start in, and see a move or a switch at once.

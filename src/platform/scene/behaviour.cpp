@@ -4,7 +4,6 @@
 #include "platform/scene/scheduler.h"
 
 namespace vetla {
-
 namespace {
 
 /// An `interval` of 0 means once.

@@ -10,7 +10,6 @@
 #include "platform/scene/component.h"
 
 namespace vetla {
-
 namespace {
 
 template <std::size_t count>

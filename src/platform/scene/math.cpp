@@ -3,7 +3,6 @@
 #include <cmath>
 
 namespace vetla {
-
 namespace {
 constexpr float tiny = 1e-6f;
 }

@@ -57,6 +57,8 @@ Quat lookRotation(Vec3 forward);
 Vec3 rotateTowards(Vec3 from, Vec3 to, float maxRadians);
 Vec3 normalizedOrZero(Vec3 vector);
 inline Vec3 horizontal(Vec3 vector) { return {vector.x, 0, vector.z}; }
+/// As on a plan: a difference in height does not count.
+inline float levelDistance(Vec3 a, Vec3 b) { return glm::length(horizontal(a - b)); }
 /// Rises from 0 to `length`, falls back, and so on.
 float pingPong(float value, float length);
 

@@ -128,6 +128,12 @@ void Object::moveTo(const Object& place) {
   setRotation(place.rotation());
 }
 
+void Object::reappearAt(Vec3 position) {
+  setActive(false);
+  setPosition(position);
+  setActive(true);
+}
+
 void Object::moveInStep(Vec3 newPosition, Quat newRotation) {
   const std::uint64_t step = scene_.engine().clock().step;
   StepMove move = stepMove_.step == step ? stepMove_ : StepMove{step};
@@ -170,6 +176,10 @@ void Object::markMoved() {
   for (const auto& component : components_)
     if (component->live_) component->onMoved();
   for (Object* child : children_) child->markMoved();
+}
+
+void setActive(std::initializer_list<Ref<Object>> objects, bool active) {
+  for (const Ref<Object>& object : objects) object->setActive(active);
 }
 
 }  // namespace vetla

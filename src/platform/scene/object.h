@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ class Object final : public Entity {
 
   Object* parent() const { return parent_; }
   const Object& root() const;
+  int depth() const { return parent_ ? 1 + parent_->depth() : 1; }  ///< The number of names in its path.
   const std::vector<Object*>& children() const { return children_; }
   Object& child(std::size_t index) const;
   Object* findDescendant(std::string_view name) const;
@@ -104,6 +106,8 @@ class Object final : public Entity {
   void setRotation(Quat rotation);
   /// Takes the position and rotation of `place`.
   void moveTo(const Object& place);
+  /// Switches it off, puts it there and switches it on: its routines end, and an agent forgets where it was going.
+  void reappearAt(Vec3 position);
   void rotateLocal(Vec3 degrees) { setLocalRotation(localRotation_ * fromAngles(degrees)); }
   void rotateWorld(Vec3 degrees) { setRotation(fromAngles(degrees) * rotation()); }
   void lookAt(Vec3 point) { setRotation(lookRotation(point - position())); }
@@ -165,5 +169,7 @@ class Object final : public Entity {
   mutable bool moved_ = true;
   StepMove stepMove_;
 };
+
+void setActive(std::initializer_list<Ref<Object>> objects, bool active);
 
 }  // namespace vetla

@@ -8,7 +8,6 @@
 #include <typeindex>
 
 namespace vetla {
-
 namespace {
 
 struct Registry {

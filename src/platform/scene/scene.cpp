@@ -15,7 +15,6 @@
 #include "platform/settings/settings.h"
 
 namespace vetla {
-
 namespace {
 
 Ref<Object> firstActive(const std::vector<Object*>& objects) {
@@ -177,7 +176,8 @@ void Scene::refreshActivity(const std::vector<Object*>& roots) {
   std::vector<Ref<Component>> changed;
   for (Object* root : roots) collectActivityChanges(*root, changed);
   // A behaviour that wakes finds the colliders, sources and pictures around it already working.
-  std::ranges::stable_partition(changed, [](const Ref<Component>& c) { return !dynamic_cast<Behaviour*>(c.get()); });
+  const auto isPlatform = [](const Ref<Component>& component) { return !dynamic_cast<Behaviour*>(component.get()); };
+  std::stable_partition(changed.begin(), changed.end(), isPlatform);
   for (const Ref<Component>& component : changed) refresh(*component);
 }
 

@@ -1,11 +1,11 @@
 #include "platform/scene/scene_builder.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <cstdlib>
-#include <ranges>
+#include <span>
 
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/model.h"
 #include "platform/render/renderer.h"
@@ -13,7 +13,6 @@
 #include "platform/scene/scene_context.h"
 
 namespace vetla {
-
 namespace {
 
 /// Deeper than this, a prefab must be naming itself.
@@ -42,7 +41,6 @@ class SceneBuilder::Context final : public SceneContext {
 
   Entity* resolve(const Value& path, const RefKind& kind) override {
     if (!builder_.usesStandIns_ || tryResolve(path, kind)) return SceneContext::resolve(path, kind);
-    if (std::getenv("VETLA_LIST_STAND_INS")) log::warning("stand-in: {}: {}", path.origin(), path.text());
     return builder_.standIn(kind, path.text());
   }
 
@@ -93,17 +91,17 @@ Object& SceneBuilder::makeObject(const Value& description, Object* parent) {
 void SceneBuilder::describe(Object& object, const Value& description) {
   if (++depth_ > deepestNesting) description.fail("a prefab here contains itself");
   const std::vector<const Value*> layers = withPrefabs(description);
-  const auto withModel = std::ranges::find_if(layers, [](const Value* layer) { return layer->find("model"); });
-  if (withModel != layers.end()) applyModel(object, *(*withModel)->find("model"));
+  const auto withModel = std::find_if(layers.rbegin(), layers.rend(), [](auto* layer) { return layer->find("model"); });
+  if (withModel != layers.rend()) applyModel(object, *(*withModel)->find("model"));
 
-  for (const Value* layer : layers | std::views::reverse) {
+  for (const Value* layer : layers) {
     for (const auto& [key, value] : layer->entries()) applyKey(object, key, value);
     if (const Value* parts = layer->find("parts")) applyParts(*parts, &object);
   }
   --depth_;
 }
 
-/// The description itself, then its prefab, then that one's, and so on.
+/// The prefabs behind a description, the most basic first, and last the description itself.
 std::vector<const Value*> SceneBuilder::withPrefabs(const Value& description) {
   std::vector<const Value*> layers{&description};
   while (const Value* name = layers.back()->find("prefab")) {
@@ -115,6 +113,7 @@ std::vector<const Value*> SceneBuilder::withPrefabs(const Value& description) {
     }
     layers.push_back(&prefabs_[name->text()]);
   }
+  std::ranges::reverse(layers);
   return layers;
 }
 
@@ -248,13 +247,9 @@ void SceneBuilder::check(const Sayings& sayings) {
 }
 
 void SceneBuilder::fillWithStandIns(Component& component) {
-  for (const Field& field : component.type().fields(component)) {
-    if (!field.isUnset()) continue;
-    if (std::getenv("VETLA_LIST_STAND_INS") && sayingsIndex_.contains(&component))
-      log::warning("stand-in: {} {}.{}", component.object().path(), component.type().name, field.name);
-    if (field.operations->kind)
+  for (const Field& field : component.type().fields(component))
+    if (field.isUnset() && field.operations->kind)
       static_cast<AnyRef*>(field.address)->pointAt(standIn(*field.operations->kind, std::string(field.name)));
-  }
 }
 
 /// A template, and so for ever asleep. Fields of one type and name share it.

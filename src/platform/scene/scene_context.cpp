@@ -9,7 +9,6 @@
 #include "platform/scene/scene.h"
 
 namespace vetla {
-
 namespace {
 
 std::string_view takeLastName(std::string_view& path) {
@@ -25,13 +24,12 @@ bool liesBelow(const Object& object, std::string_view path) {
   return path.empty();
 }
 
-int depthOf(const Object* object) { return object ? 1 + depthOf(object->parent()) : 0; }
-
 /// Steps up from `from` to a shared ancestor, then steps down from there to `to`.
 std::pair<int, int> treeDistance(const Object& from, const Object& to) {
   const Object* shared = &from;
   while (shared && !to.isInside(*shared)) shared = shared->parent();
-  return {depthOf(&from) - depthOf(shared), depthOf(&to) - depthOf(shared)};
+  const int sharedDepth = shared ? shared->depth() : 0;
+  return {from.depth() - sharedDepth, to.depth() - sharedDepth};
 }
 
 }  // namespace

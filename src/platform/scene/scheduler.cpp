@@ -4,7 +4,6 @@
 #include "platform/scene/scene.h"
 
 namespace vetla {
-
 namespace {
 
 std::uint64_t count(const Clock& clock, Wait::For what) { return what == Wait::For::frame ? clock.frame : clock.step; }

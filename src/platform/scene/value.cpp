@@ -11,7 +11,6 @@
 #include <sstream>
 
 namespace vetla {
-
 namespace {
 
 std::size_t editDistance(std::string_view a, std::string_view b) {

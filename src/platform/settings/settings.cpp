@@ -15,7 +15,6 @@
 #include "platform/app/log.h"
 
 namespace vetla {
-
 namespace {
 
 constexpr float saveDelay = 2;

@@ -1,4 +1,4 @@
-#include "house/traps/sauna_fittings.h"
+#include "house/traps/sauna.h"
 
 #include "enemy/vetla.h"
 #include "platform/audio/audio_source.h"
@@ -11,6 +11,20 @@ namespace {
 constexpr float secondsBarLies = 10;
 
 }  // namespace
+
+void BastuTrigger::onTriggerEnter(Collider& other) {
+  if (other.hasTag("Player")) vetla->playerHiding = vetla1->playerHiding = true;
+  if (other.hasTag("vetla")) vetla->vetlaInBastu = vetla1->vetlaInBastu = true;
+}
+
+void BastuTrigger::onTriggerExit(Collider& other) {
+  if (other.hasTag("Player")) vetla->playerHiding = vetla1->playerHiding = false;
+  if (!other.hasTag("vetla")) return;
+  for (const auto& enemy : {vetla, vetla1}) {
+    if (!enemy->bastuBomNere) enemy->vetlaInBastu = false;
+    enemy->refillSaunaTimers();
+  }
+}
 
 void bomDestroyTrigger::onTriggerEnter(Collider& other) {
   if (!other.hasTag("bomdestroyer")) return;
@@ -31,6 +45,6 @@ void SteamSwitch<on>::onTriggerEnter(Collider& other) {
   if (other.hasTag("Player")) bastuSteam->setActive(on);
 }
 
-REGISTER_COMPONENTS(bomDestroyTrigger, TriggerBastuOn, TriggerBastuOff)
+REGISTER_COMPONENTS(BastuTrigger, bomDestroyTrigger, TriggerBastuOn, TriggerBastuOff)
 
 }  // namespace vetla

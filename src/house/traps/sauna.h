@@ -7,6 +7,17 @@ namespace vetla {
 
 class EnemyAIVetla;
 
+/// The inside of the sauna: a place for him to hide, and a trap for her.
+class BastuTrigger : public Behaviour {
+ public:
+  Ref<EnemyAIVetla> vetla, vetla1;
+
+  SCENE_FIELDS(vetla, vetla1)
+
+  void onTriggerEnter(Collider& other) override;
+  void onTriggerExit(Collider& other) override;
+};
+
 /// The bar across the sauna's door, which breaks when the door is forced against it.
 class bomDestroyTrigger : public Behaviour {
  public:
