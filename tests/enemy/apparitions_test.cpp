@@ -3,7 +3,7 @@
 namespace vetla {
 namespace {
 
-struct ApparitionZones : GameTest {};
+using ApparitionZones = GameTest;
 
 TEST_F(ApparitionZones, EachAnswersItsOwnTagOnceAndIsGone) {
   struct Case {

@@ -23,14 +23,8 @@ constexpr Refuge yardCoffin{"CoffinButton2", {21, 0, -29.3f}, {21, 0, -20}};
 constexpr Refuge car{"CarButton", {57.8f, 0, 13.4f}, {59, 0, 4}};
 
 struct Capture : HouseTest {
-  bool dayIsEnding() { return get<theEndOfDay>("GameController").enDayStart; }
-  pickUp& hand() { return get<pickUp>("Player"); }
-  Camera& view() { return *engine().graphics().mainCamera(); }
-
   void setOnHim(EnemyAIVetla& enemy, Vec3 from) {
-    putEnemy(enemy, from);
-    enemy.object().setRotation(lookRotation(horizontal(player().position() - from)));
-    enemy.setEnabled(true);
+    putEnemyFacingHim(enemy, from);
     run(0.2s);
     ASSERT_TRUE(enemy.seePlayer && enemy.vetlaIsFollow);
   }

@@ -8,7 +8,7 @@
 namespace vetla {
 namespace {
 
-struct Leftovers : GameTest {};
+using Leftovers = GameTest;
 
 TEST_F(Leftovers, TheInertOnesCanBeNamedAndDoNoHarm) {
   build(R"(

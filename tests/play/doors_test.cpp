@@ -50,17 +50,10 @@ struct HouseDoors : HouseTest {
     putPlayerUnder(middleOf(thing) + glm::normalize(horizontal(thing.forward())) * distance);
   }
 
-  void pressOn(const Object& thing) {
-    pilot().face(thing);
-    pilot().tap("OpenDoorButton");
-  }
-
   void work(const Object& thing) {
-    pressOn(thing);
+    faceAndTap(thing);
     run(1.2s);
   }
-
-  Vec3 feet() { return get<CharacterController>("Player").feet(); }
 };
 
 TEST_F(HouseDoors, EveryRoomDoorStopsHimUntilHeOpensItAndCanBeShutBehindHim) {
@@ -141,7 +134,7 @@ TEST_F(HouseDoors, TheAtticDoorSwingsShutBehindHimButNeverLocksHimIn) {
   Object& door = object("AtticDoor");
   for (int time = 0; time < 2; ++time) {
     standBefore(door, 3.5f);
-    pressOn(door);
+    faceAndTap(door);
     EXPECT_TRUE(runUntil([&] { return door.hasTag(doors::attic.openTag); }, 2s));
     EXPECT_TRUE(runUntil([&] { return door.hasTag(doors::lockedTag); }, 5s));
   }
@@ -160,7 +153,7 @@ TEST_F(HouseDoors, SheFollowsANoiseThroughTheAtticDoor) {
 }
 
 TEST_F(HouseDoors, TheButtonInTheBedroomLetsHimIntoTheSecretRoom) {
-  EXPECT_FALSE(pilot().walker().canReach(object("SecretRoom")));
+  EXPECT_FALSE(walker().canReach(object("SecretRoom")));
   standBefore(object("SecretDoorButton"), 2);
   work(object("SecretDoorButton"));
   standBefore(object("SecretDoor"), 3);

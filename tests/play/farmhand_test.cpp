@@ -4,7 +4,6 @@
 #include "pilot/walker.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
-#include "platform/render/room.h"
 #include "player/controller.h"
 #include "support/house_test.h"
 
@@ -20,11 +19,7 @@ class OldCellar : public HouseTest {
     object("DuctPlate").setActive(false);
   }
   AIfollow& farmhand() { return get<AIfollow>("Farmhand"); }
-  Walker& walker() { return pilot().walker(); }
   bool huntMusicPlays() { return get<AudioSource>("HuntMusic").isPlaying(); }
-  bool isIn(const Object& who, std::string_view room) {
-    return get<Room>(room).distanceTo(who.position() + worldUp) == 0;
-  }
   void stepIntoWardrobe() {
     putPlayer({44, floor, 30}, 90);
     pilot().stick({0, 1}, 0.7f);
@@ -81,7 +76,7 @@ TEST_P(OldCellarBySeed, InHalfAnHourTheFarmhandWalksAllOfHisBeatAndIsNeverStuck)
     run(1s);
     const Object& him = farmhand().object();
     for (const char* room : {"Tunnel", "OldPassage", "OldStore"})
-      if (isIn(him, room)) rooms.insert(room);
+      if (isIn(room, him.position())) rooms.insert(room);
     if (glm::distance(him.position(), lastSpot) > 2) std::tie(lastSpot, standing) = std::pair(him.position(), 0);
     ASSERT_LE(standing, longestStand) << "at " << describe(him.position()) << " after " << second << " s";
   }

@@ -28,14 +28,9 @@ const Place places[] = {
 };
 
 struct Hiding : HouseTest {
-  const Camera& view() { return *engine().graphics().mainCamera(); }
-  bool dayIsEnding() { return get<theEndOfDay>("GameController").enDayStart; }
-
   /// She comes upon him from there.
   void letHerSeeHim(EnemyAIVetla& enemy, Vec3 from) {
-    putEnemy(enemy, from);
-    enemy.object().setRotation(lookRotation(horizontal(player().position() - from)));
-    enemy.setEnabled(true);
+    putEnemyFacingHim(enemy, from);
     ASSERT_TRUE(runUntil([&] { return enemy.vetlaIsFollow; }, 0.2s));
   }
 };

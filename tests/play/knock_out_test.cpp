@@ -100,20 +100,15 @@ struct Sauna : KnockOut {
     get<Animation>("SaunaDoor").play("InnerdoorClose");
     run(1.1s);
     putPlayer({43, -6.5f, 11}, 180);
-    press("SaunaBar");
+    faceAndTap(object("SaunaBar"));
     run(1.1s);
-  }
-
-  void press(std::string_view thing) {
-    pilot().face(object(thing));
-    pilot().tap("OpenDoorButton");
   }
 };
 
 TEST_F(Sauna, TheHeatLaysHerOut) {
   lockHerIn();
   putPlayer({48, -6.5f, 11}, 180);
-  press("SaunaSwitch");
+  faceAndTap(object("SaunaSwitch"));
   run(14.5s);
   EXPECT_FALSE(get<ParticleEmitter>("SaunaSteam").sprites().empty());
   EXPECT_EQ(timesPlayed("house/steam"), 1);

@@ -101,7 +101,7 @@ TEST_F(Locks, KeysOpenTheSafeAndTheBoot) {
 
 TEST_F(Locks, ThePlayhouseKeyAndBothCogsOpenTheHatch) {
   use("playhousekey", "phpadlock");
-  pilot().walker().walkTo(object("Playhouse"));
+  walker().walkTo(object("Playhouse"));
   use("kugg2", "stortkugg");
   run(2.5s);
   EXPECT_FALSE(standBefore(tagged("hammer")));
@@ -118,7 +118,7 @@ TEST_F(Locks, TwoScrewsOpenTheDuct) {
   EXPECT_TRUE(get<RigidBody>("SkruvPlatta").isKinematic);
   use("screwdriver", "screw1");
   run(4s);
-  pilot().walker().walkTo(object("Duct"));
+  walker().walkTo(object("Duct"));
 }
 
 TEST_F(Locks, APlankFromTheAtticDoorBridgesTheHole) {
@@ -128,7 +128,7 @@ TEST_F(Locks, APlankFromTheAtticDoorBridgesTheHole) {
   pressOn(object("PlankaVind3"));
   ASSERT_EQ(held(), "plankawalk");
 
-  pilot().walker().walkTo({13.6f, 14, 14});
+  walker().walkTo({13.6f, 14, 14});
   EXPECT_TRUE(object("HighlightedPlanka").active());
   pilot().tap("PlaceButton");
   EXPECT_EQ(held(), "");

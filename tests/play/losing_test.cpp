@@ -15,7 +15,7 @@ TEST_F(Losing, ACarelessPlayerIsCaughtFiveTimesAndEndsInTheMenu) {
   for (int day = 1; day <= 5; ++day) {
     ASSERT_TRUE(runUntilDay(day));
     try {
-      pilot().walker().walkTo(object("Nav1"));
+      walker().walkTo(object("Nav1"));
     } catch (const PilotError&) {
       // They met on the way.
     }

@@ -14,7 +14,6 @@
 #include "pilot/walker.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/room.h"
 #include "player/controller.h"
 #include "support/item_test.h"
 
@@ -24,17 +23,9 @@ namespace {
 struct Mechanisms : ItemTest {
   void SetUp() override { startGame({.placementGroup = 1, .enemies = false}); }
 
-  Walker& walker() { return pilot().walker(); }
-  Vec3 feet() { return get<CharacterController>("Player").feet(); }
-  bool isIn(std::string_view room) { return get<Room>(room).distanceTo(feet() + worldUp) == 0; }
-
-  void faceAndPress(std::string_view button, Object& thing) {
-    pilot().face(thing);
-    pilot().tap(button);
-  }
   void walkUpAndPress(std::string_view button, Object& thing) {
     walker().walkTo(thing);
-    faceAndPress(button, thing);
+    faceAndTap(thing, button);
   }
   Object& itemAt(std::string_view spot) { return *object(spot).children().back(); }
   bool isOffered(Object& item) {
@@ -153,7 +144,7 @@ TEST_F(Mechanisms, TheVaultDoorNeverPinsHim) {
 TEST_F(Mechanisms, TheFanBitesOnceAndGuardsItsRecessUntilTheCableIsCut) {
   putPlayer({41.5f, 14, 21}, 90);
   EXPECT_FALSE(isOffered(itemAt("FanInside")));
-  faceAndPress("OpenDoorButton", object("FanCollider"));
+  faceAndTap(object("FanCollider"));
   EXPECT_TRUE(get<openDoors>("Player").playerFanHurt);
 
   putPlayer({20, 14, 11}, 90);
@@ -247,7 +238,7 @@ struct Cage : Mechanisms {
 TEST_F(Cage, TheBaitShutsHimInAndThePinsLetHimOut) {
   walkIn();
   ASSERT_TRUE(lockedIn());
-  faceAndPress("PickUpButton", itemAt("CageInside"));
+  faceAndTap(itemAt("CageInside"), "PickUpButton");
   EXPECT_TRUE(hand().havegunDel2);
   EXPECT_FALSE(walker().canReach(object("Attic")));
   walkUpAndPress("OpenDoorButton", object("prisonDoor"));
@@ -268,7 +259,7 @@ TEST_F(Cage, WithTheCameraSmashedItIsHarmless) {
   putPlayer({17.2f, 14, 16});
   give("hammer");
   walker().walkTo({17, 14, 19.4f}, 0.2f);
-  faceAndPress("PickUpButton", object("Kamera"));
+  faceAndTap(object("Kamera"), "PickUpButton");
   walkIn();
   EXPECT_FALSE(lockedIn());
   EXPECT_EQ(timesPlayed("house/camera_beep"), 0);
@@ -295,7 +286,7 @@ TEST_F(Cage, IfSheChasesHimInSheOpensIt) {
   EXPECT_EQ(timesPlayed("house/cage_open"), 1);
 
   walkIn();
-  faceAndPress("PickUpButton", itemAt("CageInside"));
+  faceAndTap(itemAt("CageInside"), "PickUpButton");
   EXPECT_TRUE(hand().havegunDel2);
   walker().walkTo(object("Attic"));
 }

@@ -63,7 +63,7 @@ TEST_P(HalfAnHour, EachEnemyVisitsEveryFloorAndIsNeverStuck) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HalfAnHour, testing::Values(1, 3, 4));
 
-struct Chase : HouseTest {};
+using Chase = HouseTest;
 
 TEST_F(Chase, AtFullSpeedSheStopsAtEveryDoorThatHeHasShutAndOpensIt) {
   startGame({.difficulty = Difficulty::extrem, .enemies = false});

@@ -14,7 +14,7 @@ struct HouseProps : HouseTest {
   void blunderInto(const Object& prop, bool crouching = false) {
     const Vec3 middle = prop.get<Collider>().worldCenter();
     putPlayerUnder(middle + glm::normalize(horizontal(prop.forward())) * 1.8f);
-    pilot().walker().setCrouching(crouching);
+    walker().setCrouching(crouching);
     pilot().face(middle);
     pilot().stick({0, 1}, crouching ? 2 : 0.7f);
     putPlayerUnder(object("PlayerStartPos").position());

@@ -30,16 +30,12 @@ class Walking : public HouseTest {
       object(enemy).setPosition({0, 500, 0});
     }
   }
-
-  Walker& walker() { return pilot().walker(); }
-  Vec3 feet() { return get<CharacterController>("Player").feet(); }
-  bool isIn(const Room& room) { return room.distanceTo(feet() + worldUp) < 0.01f; }
 };
 
 TEST_F(Walking, HeGetsFromHisBedIntoEveryRoomThatIsNotLocked) {
   for (const std::string_view room : unlockedRooms) {
     walker().walkTo(object(room));
-    EXPECT_TRUE(isIn(get<Room>(room))) << room;
+    EXPECT_TRUE(isIn(room)) << room;
   }
   for (const char* room : {"SecretRoom", "Playhouse"}) EXPECT_THROW(walker().walkTo(object(room)), PilotError) << room;
 }
@@ -49,7 +45,7 @@ TEST_F(Walking, HeTakesTheAtticDoorBothWaysAndTheWindowWhenTheBackDoorIsLocked) 
   object("BackDoor").setTag(doors::lockedTag);
   for (const char* room : {"CageLoft", "Attic", "Yard", "Kitchen"}) {
     walker().walkTo(object(room));
-    EXPECT_TRUE(isIn(get<Room>(room))) << room;
+    EXPECT_TRUE(isIn(room)) << room;
     run(5s);
   }
 }

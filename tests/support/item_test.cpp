@@ -19,8 +19,6 @@ Vec3 direction(int number) { return fromAngles({0, 360.0f * float(number) / dire
 
 }  // namespace
 
-pickUp& ItemTest::hand() { return player().get<pickUp>(); }
-
 std::string_view ItemTest::held() { return hand().held() ? hand().held()->tag : ""; }
 
 void ItemTest::give(std::string_view tag) {
@@ -36,7 +34,7 @@ bool ItemTest::standBefore(const Object& thing) {
   player().setPosition(outOfTheWay + worldUp * (body.height / 2 + 0.05f));
   run(0.1s);
   for (const bool crouching : {false, true}) {
-    pilot().walker().setCrouching(crouching);
+    walker().setCrouching(crouching);
     const auto feet = viewpointFor(thing, hand().SeeRay->position().y - body.feet().y);
     if (!feet) continue;
     player().setPosition(*feet + worldUp * (body.height / 2 + 0.05f));

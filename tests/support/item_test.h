@@ -4,12 +4,9 @@
 
 namespace vetla {
 
-class pickUp;
-
 /// A game in the real house, with short cuts to its items and locks. The presses are real; the walking is left out.
 class ItemTest : public HouseTest {
  protected:
-  pickUp& hand();
   /// The tag of what he holds, or the empty text.
   std::string_view held();
   /// Puts an item straight into his empty hand, or in place of what is there.

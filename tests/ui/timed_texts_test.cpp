@@ -5,7 +5,7 @@
 namespace vetla {
 namespace {
 
-struct TimedTexts : GameTest {};
+using TimedTexts = GameTest;
 
 TEST_F(TimedTexts, ASecondRequestDoesNotMakeATextStayLonger) {
   build("objects: [{name: Text, ScreenPicture: {enabled: false}, VetlaGoneText: {text: .}}]");
