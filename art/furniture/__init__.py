@@ -9,12 +9,12 @@ belongs against a wall has its back at z = 0; one that hangs has its origin at t
 A piece with a `name` brings markers for its moving parts, such as `HallWardrobeDoor`.
 """
 
-import importlib
 import inspect
-import pkgutil
 import zlib
 
 import numpy as np
+
+from kit.files import load_scripts
 
 PIECES = {}
 
@@ -39,5 +39,4 @@ def build(m, entry):
             build(m, held)
 
 
-for _script in pkgutil.iter_modules(__path__):
-    importlib.import_module(f"{__name__}.{_script.name}")
+load_scripts(__name__)

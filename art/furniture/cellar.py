@@ -33,7 +33,8 @@ def boiler(m, ceiling=5.3):
     m.lathe("brass", [(0.2, 0), (0.2, 0.2), (0.16, 0.2)], (0, 2.6, 1.95), turn=FACING_FRONT)
     m.plate("porcelain", circle(0.17, 8), (0, 2.6, 2.14))
     for _ in m.mirrored("x"):
-        m.tube("copper", [(0.9, 2.5, 1), (1.3, 2.5, 1), (1.45, 2.7, 0.9), (1.45, ceiling, 0.3)], 0.08, sides=4, caps=False, tint=0.6)
+        m.tube("copper", [(0.9, 2.5, 1), (1.3, 2.5, 1), (1.45, 2.7, 0.9), (1.45, ceiling, 0.3)], 0.08, sides=4,
+               caps=False, tint=0.6)
     m.collider((2.6, 3.7, 2.2), (0, 1.85, 1.1))
 
 
@@ -89,7 +90,8 @@ def oil_drum(m, name="", tint="#7a3a30"):
 def puddle(m, size=(2.4, 1.5)):
     angles = np.linspace(0, 2 * np.pi, 18, endpoint=False)
     reach = 1 + sum(0.3 / n * np.sin(n * angles + m.random.uniform(0, 7)) for n in (2, 3, 5))
-    m.plate("wet", np.column_stack([np.cos(angles), np.sin(angles)]) * reach[:, None] * size / 2, (0, 0.02, 0), turn=LYING)
+    m.plate("wet", np.column_stack([np.cos(angles), np.sin(angles)]) * reach[:, None] * size / 2, (0, 0.02, 0),
+            turn=LYING)
 
 
 @piece
@@ -98,7 +100,8 @@ def sauna_benches(m, name, width=9.6):
     x = width / 2
     for top, back in [(2, 0), (1, 1.3)]:
         for z in np.arange(3) * 0.44 + back:
-            m.span("pine", (-x, top - 0.1, z + 0.03), (x, top, z + 0.4), skip="-x +x -z", tint=m.random.uniform(0.75, 0.95))
+            m.span("pine", (-x, top - 0.1, z + 0.03), (x, top, z + 0.4), skip="-x +x -z",
+                   tint=m.random.uniform(0.75, 0.95))
         m.span("pine", (-x, top - 0.38, back + 1.2), (x, top - 0.12, back + 1.28), skip="-x +x -z +y", tint=0.7)
         for leg in np.linspace(0.4 - x, x - 0.4, 4):
             m.box("pine", (0.16, top - 0.1, 0.16), (leg, top / 2 - 0.05, back + 1.1), skip="-y +y", tint=0.7)
@@ -205,14 +208,16 @@ def bones(m, count=5):
         m.plate("black", circle(0.052, 6), (0.08, 0.23, 0.222), turn=18)
     for x, z in m.random.normal(0, 0.55, (count, 2)):
         with m.at((x, 0.05, z), m.random.uniform(0, 180)):
-            m.tube("porcelain", [(-0.36, 0, 0), (-0.24, 0, 0), (0.24, 0, 0), (0.36, 0, 0)], [0.07, 0.03, 0.03, 0.07], sides=3,
+            m.tube("porcelain", [(-0.36, 0, 0), (-0.24, 0, 0), (0.24, 0, 0), (0.36, 0, 0)], [0.07, 0.03, 0.03, 0.07],
+                   sides=3,
                    smooth=130, tint="#d8c8a0")
 
 
 @piece
 def candle_stubs(m, power=22):
     for x, z, height in [(0, 0, 0.42), (0.17, 0.08, 0.24), (-0.12, 0.13, 0.15)]:
-        m.lathe("porcelain", [(0.1, 0), (0.055, 0.04), (0.055, height), (0, height)], (x, 0, z), sides=5, smooth=80, tint="#f0e0b8")
+        m.lathe("porcelain", [(0.1, 0), (0.055, 0.04), (0.055, height), (0, height)], (x, 0, z), sides=5, smooth=80,
+                tint="#f0e0b8")
         m.lathe("glow", [(0, 0), (0.03, 0.05), (0, 0.15)], (x, height, z), sides=4, tint="#ffd98c")
     flame(m, (0, 0.42, 0), power)
 

@@ -78,7 +78,8 @@ def dead_tree(m, height=6, swing=False):
         bough(m, np.array([0, height * (0.62 + 0.08 * i), 0]), unit(np.array([0, 1, 0.6])), height, 0.4, 2)
     m.collider((1.2, height, 1.2), (0, height / 2, 0))
     if swing:
-        m.tube("bark", [(0, 3.9, 0), (1.5, 5.3, 0), (4.2, 5.5, 0), (6, 6.4, 0.4)], [0.35, 0.24, 0.16, 0.02], sides=5, tint=0.7)
+        m.tube("bark", [(0, 3.9, 0), (1.5, 5.3, 0), (4.2, 5.5, 0), (6, 6.4, 0.4)], [0.35, 0.24, 0.16, 0.02], sides=5,
+               tint=0.7)
         for x in (2.5, 3.7):
             spindle(m, "rope", (x, 1, 0), (x, 5.4, 0), 0.035)
         m.box("old_wood", (1.5, 0.08, 0.5), (3.1, 1, 0))
@@ -94,7 +95,8 @@ def weeds(m, size=(6, 3), tufts=10):
     for foot in rim[m.random.integers(16, size=tufts)] * m.random.uniform(0.5, 1, (tufts, 1)):
         for angle in m.random.uniform(0, 2 * np.pi, 4):
             out = np.array([np.cos(angle), 0, np.sin(angle)])
-            side, tip = np.cross(out, (0, 0.07, 0)), out * m.random.uniform(0.3, 0.7) + (0, m.random.uniform(0.5, 1.2), 0)
+            side, tip = np.cross(out, (0, 0.07, 0)), out * m.random.uniform(0.3, 0.7) + (0, m.random.uniform(0.5, 1.2),
+                                                                                         0)
             m.add("blades", [[foot + side, foot - side, foot + tip]])
             m.node.faces[-1].normals[:] = (0, 1, 0)  # Lit like the ground, it looks the same from both sides.
 
@@ -209,7 +211,8 @@ def barred_gate(m, width=8):
 
 @piece
 def drainpipe(m, height=13):
-    m.tube("steel", [(0, 0.3, 0.7), (0, 0.8, 0.25), (0, height - 1, 0.25), (0, height - 0.2, 0.9)], 0.15, sides=5, tint=0.6)
+    m.tube("steel", [(0, 0.3, 0.7), (0, 0.8, 0.25), (0, height - 1, 0.25), (0, height - 0.2, 0.9)], 0.15, sides=5,
+           tint=0.6)
 
 
 @piece
@@ -232,7 +235,8 @@ def porch(m):
     for _ in m.mirrored("x"):
         m.beam("paint_white", (5, 5.35, 4.8), (0, 7.85, 4.8), (0.12, 0.45))
         for x in (1.9, 3.9):
-            m.lathe("paint_white", [(0.2, 0), (0.2, 1.9), (0.1, 2.1), (0.19, 2.7), (0.11, 4.3), (0.22, 5.2)], (x, 0, 3.9), sides=6)
+            m.lathe("paint_white", [(0.2, 0), (0.2, 1.9), (0.1, 2.1), (0.19, 2.7), (0.11, 4.3), (0.22, 5.2)],
+                    (x, 0, 3.9), sides=6)
             m.beam("paint_white", (x, 4.3, 3.9), (x - 0.8, 5.2, 3.9), 0.1, skip="-z +z")
         for start, end in [((1.9, 0, 3.9), (3.9, 0, 3.9)), ((3.9, 0, 3.9), (3.9, 0, 0))]:
             m.beam("paint_white", np.add(start, (0, 1.8, 0)), np.add(end, (0, 1.8, 0)), 0.16)
@@ -253,10 +257,12 @@ def track(m, through, width=6):
 def pole_fence(m, length=20):
     """The slanting kind, along x."""
     for x in np.arange(-length / 2, length / 2, 2):
-        m.cylinder("old_wood", (x, 0, 0.1), (x + m.random.normal(0, 0.12), m.random.uniform(2.7, 3.5), 0.1), (0.1, 0.04),
+        m.cylinder("old_wood", (x, 0, 0.1), (x + m.random.normal(0, 0.12), m.random.uniform(2.7, 3.5), 0.1),
+                   (0.1, 0.04),
                    sides=3, caps=False, smooth=130)
     for x in np.arange(-length / 2, length / 2 - 3.5, 0.9):
-        m.cylinder("old_wood", (x, 0, 0), (x + 4.4, m.random.uniform(1.9, 2.3), 0), 0.09, sides=3, caps=False, smooth=130)
+        m.cylinder("old_wood", (x, 0, 0), (x + 4.4, m.random.uniform(1.9, 2.3), 0), 0.09, sides=3, caps=False,
+                   smooth=130)
 
 
 @piece

@@ -1,5 +1,7 @@
 """Where things are, and how they get written."""
 
+import importlib
+import pkgutil
 import subprocess
 from pathlib import Path
 
@@ -14,6 +16,12 @@ def write_if_changed(path, data):
     if not path.exists() or path.read_bytes() != data:
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(data)
+
+
+def load_scripts(group):
+    """Imports every script of a folder in art/, so that each registers what it makes."""
+    for script in pkgutil.iter_modules([str(ART / group)]):
+        importlib.import_module(f"{group}.{script.name}")
 
 
 def run_blender(script, *arguments, threads=1):

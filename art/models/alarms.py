@@ -14,7 +14,8 @@ def trip_wire(m, width=4.5, height=3.7):
     m.box("oak", (0.3, 0.6, 0.06), (x + 0.3, height, -0.12), bevel=0.015)
     m.tube("iron", [(x + 0.3, height + y, z) for z, y in arc((0.15, 0), 0.26, 180, 0, 5)], 0.022, sides=4)
     with m.part("Bell", (x + 0.3, height, 0.41)):
-        m.lathe("brass", [(0, -0.2), (0.2, -0.42), (0.23, -0.42), (0.15, -0.28), (0.12, -0.1), (0.03, -0.04), (0, 0)], sides=10)
+        m.lathe("brass", [(0, -0.2), (0.2, -0.42), (0.23, -0.42), (0.15, -0.28), (0.12, -0.1), (0.03, -0.04), (0, 0)],
+                sides=10)
         m.sphere("iron", 0.05, (0, -0.43, 0), sides=5)
     m.collider((width, 0.2, 0.1), (0, 0.45, 0), isTrigger=True)
 

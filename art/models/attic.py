@@ -8,7 +8,8 @@ def fan(m):
     """It turns about z. Stopped, its three blades leave room for an arm."""
     m.lathe("iron", [(0.18, -0.2), (0.18, 0.06), (0.1, 0.14), (0, 0.16)], turn=(90, 0, 0))
     for _ in m.around(3, "z"):
-        m.extrude("steel", [(0.07, 0.1), *arc((0, 0), 0.98, 72, 108, 3), (-0.07, 0.1)], 0.02, turn=(0, 22, 0), tint=0.85)
+        m.extrude("steel", [(0.07, 0.1), *arc((0, 0), 0.98, 72, 108, 3), (-0.07, 0.1)], 0.02, turn=(0, 22, 0),
+                  tint=0.85)
 
 
 @model("traps/rotten_boards")

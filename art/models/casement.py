@@ -15,5 +15,6 @@ def casement(m):
             for y, half in [(0.08, 0.08), (1.04, 0.03), (1.96, 0.03), (HEIGHT - 0.07, 0.07)]:
                 m.span("paint_white", (0.13, y - half, -0.04), (leaf - 0.13, y + half, 0.04), skip="-x +x")
             m.span("glass", (0.13, 0.1, -0.005), (leaf - 0.13, HEIGHT - 0.1, 0.005), skip="-x +x -y +y")
-            m.tube("brass", [(leaf - 0.07, 1.2, 0.05), (leaf - 0.07, 1.2, 0.14), (leaf - 0.07, 0.95, 0.15)], 0.022, sides=4)
+            m.tube("brass", [(leaf - 0.07, 1.2, 0.05), (leaf - 0.07, 1.2, 0.14), (leaf - 0.07, 0.95, 0.15)], 0.022,
+                   sides=4)
             m.collider((WIDTH / 2, HEIGHT, 0.1), (WIDTH / 4, HEIGHT / 2, 0))

@@ -8,7 +8,8 @@ BACK = -0.72
 
 
 def ring(y, inset=0.0):
-    return [(x - inset * (1 if x > 0 else -1 if x < -1 else 0), y, z - inset * (1 if z > 0 else -1)) for x, z in OUTLINE]
+    return [(x - inset * (1 if x > 0 else -1 if x < -1 else 0), y, z - inset * (1 if z > 0 else -1))
+            for x, z in OUTLINE]
 
 
 def boards(m, material, rings, **options):

@@ -13,7 +13,8 @@ RESTS_UNTIL_FREED = {"mass": 2, "isKinematic": True}
 def padlock(m, body, size=1, **look):
     """It hangs from the origin, on the current object."""
     with m.at(scale=size):
-        m.tube("steel", [(0.11, -0.24, 0), *[(x, y, 0) for x, y in arc((0, -0.09), 0.11, 0, 180, 4)], (-0.11, -0.24, 0)], 0.028)
+        m.tube("steel",
+               [(0.11, -0.24, 0), *[(x, y, 0) for x, y in arc((0, -0.09), 0.11, 0, 180, 4)], (-0.11, -0.24, 0)], 0.028)
         m.box(body, (0.38, 0.34, 0.14), (0, -0.39, 0), bevel=0.04, **look)
         m.collider((0.46, 0.6, 0.16), (0, -0.28, 0))
         m.collider((0.54, 0.68, 0.24), (0, -0.28, 0), isTrigger=True)
@@ -43,7 +44,8 @@ def exit_door(m):
             m.sphere("glow", 0.16)
     z = WALL + 0.04
     m.tube("enamel", [(0.7, 5.1, z), (3.8, 5.1, z), (4, 4.9, z), (4, 3.4, z)], 0.035, sides=4, tint=CABLE)
-    m.tube("enamel", [(-0.7, 5.1, z), (-3.3, 5.1, z), (-3.5, 4.9, z), (-3.5, 2.1, z), (-3.5, 1.9, z + 0.12), (-3.5, 0, z + 0.12)],
+    m.tube("enamel",
+           [(-0.7, 5.1, z), (-3.3, 5.1, z), (-3.5, 4.9, z), (-3.5, 2.1, z), (-3.5, 1.9, z + 0.12), (-3.5, 0, z + 0.12)],
            0.035, sides=4, tint=CABLE)
 
     # The bar lies in front of the plank, so that it can fall past it.
@@ -87,7 +89,8 @@ def battery_lock(m):
         m.box("black", (0.52, 0.66, 0.02), (0, -0.08, 0.145))
         m.box("enamel", (0.62, 0.06, 0.36), (0, -0.43, 0.32), tint="#2858b8")
         m.box("enamel", (0.8, 0.42, 0.36), (0, 0.7, 0.3), bevel=0.03, tint="#2858b8")
-        m.plate("plain", [(-0.05, 0.86), (0.08, 0.68), (0.01, 0.68), (0.05, 0.54), (-0.08, 0.72), (-0.01, 0.72)], (0, 0, 0.485),
+        m.plate("plain", [(-0.05, 0.86), (0.08, 0.68), (0.01, 0.68), (0.05, 0.54), (-0.08, 0.72), (-0.01, 0.72)],
+                (0, 0, 0.485),
                 tint="#ffd830")
         for x, tint in [(0.12, "#e02818"), (-0.12, "#303030")]:
             m.tube("enamel", curve([(x, 0.5, 0.3), (x * 1.5, 0.36, 0.36), (x, 0.2, 0.32)], 2), 0.02, sides=4, tint=tint)
@@ -124,7 +127,8 @@ def cable(m):
     for y in (0.6, -0.6):
         m.box("enamel", (0.42, 0.32, 0.2), (0, y, 0.1), bevel=0.03, skip="-z", tint="#b8b8a8")
     with m.part("Whole"):
-        m.tube("enamel", curve([(0, 0.46, 0.1), (0.08, 0.2, 0.24), (-0.06, -0.2, 0.24), (0, -0.46, 0.1)], 2), 0.05, tint=CABLE)
+        m.tube("enamel", curve([(0, 0.46, 0.1), (0.08, 0.2, 0.24), (-0.06, -0.2, 0.24), (0, -0.46, 0.1)], 2), 0.05,
+               tint=CABLE)
         m.collider((0.6, 1.5, 0.36), (0, 0, 0.18))
     with m.part("Cut", active=False):
         for _ in m.around(2, "z"):

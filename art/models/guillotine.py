@@ -38,4 +38,5 @@ def split_melon(m):
             m.lathe("porcelain", [(0.33, 0), (0.28, 0)], sides=16, tint="#e4f0c0")
             m.lathe("porcelain", [(0.28, 0), (0, 0)], sides=16, tint="#e83038")
             for _ in m.around(9):
-                m.plate("black", circle(0.016, 4), (m.random.uniform(0.12, 0.21), 0.004, 0), turn=(-90, 0, 0), scale=(1.8, 1, 1))
+                m.plate("black", circle(0.016, 4), (m.random.uniform(0.12, 0.21), 0.004, 0), turn=(-90, 0, 0),
+                        scale=(1.8, 1, 1))

@@ -24,7 +24,8 @@ def vase(m):
 def jug(m):
     profile = [(0, 0), (0.17, 0), (0.25, 0.16), (0.25, 0.32), (0.13, 0.5), (0.16, 0.64), (0.13, 0.64), (0, 0.45)]
     m.lathe("porcelain", profile, sides=10, tint=lambda p: "#58965c" if p[1] > 0.2 else "#c07848")
-    m.tube("porcelain", [(0, y, -z) for z, y in arc((0.2, 0.42), (0.15, 0.16), -75, 115, 5)], 0.028, sides=5, tint="#58965c")
+    m.tube("porcelain", [(0, y, -z) for z, y in arc((0.2, 0.42), (0.15, 0.16), -75, 115, 5)], 0.028, sides=5,
+           tint="#58965c")
 
 
 @item("code_note", "dpadlockCode", writing="code_note", size=(0.56, 0.42))
@@ -78,7 +79,8 @@ def teddy(m):
         m.box("black", (0.075, 0.012, 0.03), (-0.075, 0.68, 0.16), turn=(0, -22, slant))
     for _ in m.mirrored("x"):
         m.sphere("linen", (0.075, 0.075, 0.035), (0.145, 0.78, 0.01), sides=6, tint=fur)
-        m.tube("linen", curve([(0.15, 0.43, 0), (0.26, 0.35, 0.06), (0.27, 0.24, 0.16)], 1), (0.06, 0.07, 0.05), tint=fur)
+        m.tube("linen", curve([(0.15, 0.43, 0), (0.26, 0.35, 0.06), (0.27, 0.24, 0.16)], 1), (0.06, 0.07, 0.05),
+               tint=fur)
         m.cylinder("linen", (0.1, 0.09, 0.05), (0.2, 0.09, 0.32), (0.085, 0.095), sides=6, tint=fur)
         m.cylinder("linen", (0.2, 0.09, 0.32), (0.203, 0.09, 0.33), 0.06, sides=6, tint=pale)
         m.extrude("linen", [(0, 0), (0.12, 0.055), (0.12, -0.055)], 0.03, (0, 0.47, 0.155), tint="#c02828")

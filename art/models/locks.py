@@ -116,7 +116,8 @@ def cog_lock(m):
         open_case(m, "paint_red", (1.35, 1.25, 0.9), 0.07, 1.2)
     with m.part("PlayHouseLucka", (-0.72, 1.82, 0.94)):
         m.box("paint", (1.3, 1.22, 0.06), solid=True, tint="#f0d070")
-        m.plate("plain", symmetric(curve([(0, -0.28), (0.27, 0), (0.3, 0.22), (0.14, 0.3), (0, 0.16)], 2)), (0, 0, 0.035),
+        m.plate("plain", symmetric(curve([(0, -0.28), (0.27, 0), (0.3, 0.22), (0.14, 0.3), (0, 0.16)], 2)),
+                (0, 0, 0.035),
                 tint="#d84060")
     with m.part("StortKugg", (0.92, 1.85, 0.58), tag="stortkugg"):
         cog(m, "enamel", 0.48, 14, tint="#d03828")
@@ -147,7 +148,8 @@ def painting_frame(m):
 def gun_mat(m):
     """A cloth for the workbench, with a gun chalked on it."""
     m.box("linen", (3.1, 0.02, 1), (0, 0.01, 0.2), tint="#385040")
-    chalk = [(1.22, 0.45), (1.22, 0.05), (0.55, 0.02), (0.3, -0.06), (-1.22, -0.05), (-1.22, 0.16), (-0.5, 0.17), (-0.45, 0.24),
+    chalk = [(1.22, 0.45), (1.22, 0.05), (0.55, 0.02), (0.3, -0.06), (-1.22, -0.05), (-1.22, 0.16), (-0.5, 0.17),
+             (-0.45, 0.24),
              (0.15, 0.24), (0.22, 0.34), (0.45, 0.34), (0.5, 0.27)]
     for (x, z), (next_x, next_z) in zip(chalk, chalk[1:] + chalk[:1]):
         m.beam("plain", (x, 0.022, z), (next_x, 0.022, next_z), (0.025, 0.004), skip="-y -x +x -z +z", tint=0.9)

@@ -1,16 +1,12 @@
 """Makes assets/models/ from the functions that the scripts in this folder register with @model."""
 
-import importlib
-import pkgutil
-from pathlib import Path
-
 from kit import ASSETS, catalogue, write_glb
+from kit.files import load_scripts
 from kit.preview import contact_sheet
 
 
 def names():
-    for script in pkgutil.iter_modules([str(Path(__file__).parent)]):
-        importlib.import_module(f"models.{script.name}")
+    load_scripts("models")
     return sorted(catalogue.MODELS)
 
 

@@ -19,9 +19,11 @@ def leaf(m, width):
     panel(m, WOOD, (width, waist), (width / 2, waist / 2, THICKNESS), frame=0.22, raised=True)
     stiles_and_rails(m, WOOD, waist, HEIGHT, width, frame)
     for y in np.arange(waist + 0.3, HEIGHT - 0.25, 0.2):
-        m.box(WOOD, (width - 2 * frame, 0.025, 0.11), (width / 2, y, THICKNESS / 2), turn=(30, 0, 0), skip="-x +x", tint=0.8)
+        m.box(WOOD, (width - 2 * frame, 0.025, 0.11), (width / 2, y, THICKNESS / 2), turn=(30, 0, 0), skip="-x +x",
+              tint=0.8)
     for y in (0.4, HEIGHT - 0.1):
-        m.extrude("rust", [(0, -0.08), (1, -0.04), (1.08, -0.1), (1.28, 0), (1.08, 0.1), (1, 0.04), (0, 0.08)], 0.04, (0, y, THICKNESS))
+        m.extrude("rust", [(0, -0.08), (1, -0.04), (1.08, -0.1), (1.28, 0), (1.08, 0.1), (1, 0.04), (0, 0.08)], 0.04,
+                  (0, y, THICKNESS))
     m.box("rust", (0.3, 0.14, 0.06), (width - 0.16, 1.8, THICKNESS + 0.03), skip="-z")
 
 

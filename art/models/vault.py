@@ -11,7 +11,8 @@ HOLLOW = (0.25, -0.25)  # the x and z of its cell
 def sliding_door(m):
     """Riveted iron with a barred slit, hung from two wheels."""
     x, height = 1.65, 4.55
-    for low, high in [((-x, 0.03), (x, 2.3)), ((-x, 2.85), (x, height)), ((-x, 2.3), (-0.7, 2.85)), ((0.7, 2.3), (x, 2.85))]:
+    for low, high in [((-x, 0.03), (x, 2.3)), ((-x, 2.85), (x, height)), ((-x, 2.3), (-0.7, 2.85)),
+                      ((0.7, 2.3), (x, 2.85))]:
         m.span("rust", (*low, -0.06), (*high, 0.06), tint=0.75)
     for across in (-0.42, -0.14, 0.14, 0.42):
         m.cylinder("iron", (across, 2.3, 0), (across, 2.85, 0), 0.03, sides=4, caps=False)

@@ -24,13 +24,15 @@ def loose_dart(m):
 
 def bow(m, tip, nock):
     for _ in m.mirrored("x"):
-        m.tube("steel", curve([(0, RAIL - 0.04, 0.6), (tip[0] * 0.55, RAIL - 0.02, 0.56), (tip[0], RAIL + 0.02, tip[1])], 2),
+        m.tube("steel",
+               curve([(0, RAIL - 0.04, 0.6), (tip[0] * 0.55, RAIL - 0.02, 0.56), (tip[0], RAIL + 0.02, tip[1])], 2),
                (0.036, 0.033, 0.03, 0.024, 0.018), sides=4, tint=0.7)
         m.cylinder("plain", (tip[0], RAIL + 0.02, tip[1]), (0, RAIL + 0.02, nock), 0.008, sides=3, tint="#d8ccb0")
 
 
 def crossbow_stock(m):
-    outline = [(-0.75, 0), (-0.75, 0.2), (-0.35, 0.19), (-0.2, RAIL), (0.68, RAIL), (0.68, 0.15), (-0.1, 0.11), (-0.36, 0.09)]
+    outline = [(-0.75, 0), (-0.75, 0.2), (-0.35, 0.19), (-0.2, RAIL), (0.68, RAIL), (0.68, 0.15), (-0.1, 0.11),
+               (-0.36, 0.09)]
     m.extrude("oak", outline, 0.11, turn=SIDEWAYS, bevel=0.018)
     m.box("brass", (0.125, 0.14, 0.08), (0, 0.185, 0.6))
     m.box("iron", (0.05, 0.05, 0.1), (0, RAIL + 0.02, -0.1))
@@ -65,7 +67,8 @@ def gun_stock(m):
 
 def gun_action(m):
     m.box("steel", (0.16, 0.17, 0.32), (0, 0.055, -0.15), bevel=0.025)
-    m.tube("brass", curve([(0, -0.02, -0.08), (0, -0.13, -0.14), (0, -0.13, -0.26), (0, -0.03, -0.32)], 2), 0.014, sides=4)
+    m.tube("brass", curve([(0, -0.02, -0.08), (0, -0.13, -0.14), (0, -0.13, -0.26), (0, -0.03, -0.32)], 2), 0.014,
+           sides=4)
     m.beam("iron", (0, -0.02, -0.2), (0, -0.1, -0.22), 0.02)
     for _ in m.mirrored("x"):
         m.tube("iron", [(0.05, 0.12, -0.2), (0.05, 0.19, -0.23), (0.05, 0.22, -0.3)], (0.025, 0.02, 0.012), sides=4)

@@ -1,4 +1,4 @@
-"""What our own advert network shows: old notices for goods that nobody has ever sold, and a game that nobody has made."""
+"""What our own advert network shows: old notices for goods that nobody has sold, and a game that nobody has made."""
 
 from typing import Callable, NamedTuple
 

@@ -1,18 +1,14 @@
 """Makes assets/pictures/ from the functions that the scripts in this folder register with @picture."""
 
-import importlib
 import io
-import pkgutil
-from pathlib import Path
 
-from kit.files import ASSETS, write_if_changed
+from kit.files import ASSETS, load_scripts, write_if_changed
 
 from . import PICTURES
 
 
 def names():
-    for script in pkgutil.iter_modules([str(Path(__file__).parent)]):
-        importlib.import_module(f"pictures.{script.name}")
+    load_scripts("pictures")
     return sorted(PICTURES)
 
 

@@ -63,7 +63,8 @@ def title():
     scratches = (noise(2, mask.shape, (9, 0.7)) + 0.5 * noise(3, mask.shape, 14) - 1.6).clip(0, 1)
     depth = np.indices(mask.shape)[0] + 16 * noise(5, mask.shape, (22, 4))
     soaked = ((depth - 185) / 60).clip(0, 1)[..., None]
-    colours = (np.array(BONE) * (1 - soaked) + np.array(BLOOD) * soaked) * (0.9 + 0.07 * noise(6, mask.shape, 2.5))[..., None]
+    colours = (np.array(BONE) * (1 - soaked) + np.array(BLOOD) * soaked) * (0.9 + 0.07 * noise(6, mask.shape,
+                                                                                               2.5))[..., None]
     return glowing(colours, mask * (1 - 0.9 * scratches), (40, 0, 0), 14, 1.6)
 
 

@@ -28,7 +28,8 @@ class Pen:
         return half + point[0] * half, half - point[1] * half
 
     def dot(self, centre, radius, ink=None):
-        corners = self.pixel((centre[0] - radius, centre[1] + radius)), self.pixel((centre[0] + radius, centre[1] - radius))
+        corners = self.pixel((centre[0] - radius, centre[1] + radius)), self.pixel((centre[0] + radius,
+                                                                                    centre[1] - radius))
         self.draw.ellipse(corners, ink or self.ink)
 
     def line(self, points, width=0.09, ink=None):

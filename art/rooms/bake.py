@@ -36,7 +36,8 @@ def is_backed(room, face):
         return False
     planes = [(1, -1, room.floor)]
     if not room.outdoors:
-        planes += [(axis, sign, span[sign > 0] - sign * SKIN) for axis, span in [(0, room.x), (2, room.z)] for sign in (-1, 1)]
+        planes += [(axis, sign, span[sign > 0] - sign * SKIN) for axis, span in [(0, room.x), (2, room.z)]
+                   for sign in (-1, 1)]
     return any((face.normals[:, axis] * sign > 0.95).all() and (np.abs(face.points[:, axis] - place) < 0.15).all()
                for axis, sign, place in planes)
 

@@ -17,7 +17,8 @@ OVERHANG = 1.1
 
 
 def build(m, room):
-    buildings = [Building(entry) for entry in room.get("buildings") or rooms()[room.get("buildings_of")].get("buildings")]
+    buildings = [Building(entry)
+                 for entry in room.get("buildings") or rooms()[room.get("buildings_of")].get("buildings")]
     ground(m, room, buildings)
     for building in buildings:
         building.build(m, room)
@@ -73,7 +74,8 @@ class Building:
             face.face(m, [("stone", 0.9, 0), (*finish(self.entry["walls"]), plinth)])
             face.run(m, TRIM, [(0, plinth - 0.05), (0.14, plinth), (0, plinth + 0.18)], tint=0.7)
             for corner, inward in zip(face.local(face.span), (1, -1)):
-                m.span(TRIM, (corner - 0.08 * inward, plinth, 0), (corner + 0.55 * inward, top(along[0]), 0.08), skip="-z +y")
+                m.span(TRIM, (corner - 0.08 * inward, plinth, 0), (corner + 0.55 * inward, top(along[0]), 0.08),
+                       skip="-z +y")
             for gap in openings + windows:
                 with face.at_gap(m, gap) as size:
                     self.dress(m, gap, gap in passable, *size)
@@ -87,7 +89,8 @@ class Building:
             joinery.lining(m, TRIM, width, height)
         elif gap.heights[0] > gap.owner.floor:
             pane, tint = ("lit_window", m.random.uniform(0.55, 0.9)) if gap.style.get("lit") else ("night", 0.55)
-            m.picture(pane, (width, height), (0, height / 2, 0.03), tint=lambda point: tint * (0.85 - 0.3 * point[1] / height))
+            m.picture(pane, (width, height), (0, height / 2, 0.03),
+                      tint=lambda point: tint * (0.85 - 0.3 * point[1] / height))
             joinery.sashes(m, TRIM, width, height, 0.03)
             if gap.style.get("boarded"):
                 joinery.boarding(m, width, height)

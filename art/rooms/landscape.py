@@ -27,7 +27,8 @@ def fence(m, room):
             for left, right in zip(edges, edges[1:]):
                 top, z = FENCE_HEIGHT + m.random.uniform(-0.3, 0.3), m.random.uniform(-0.05, 0)
                 m.add("old_wood", [[(left + 0.02, 0, z), (right - 0.02, 0, z), (right - 0.02, top, z),
-                                    (left + 0.02, top + m.random.uniform(-0.35, 0.35), z)]], tint=m.random.uniform(0.65, 1))
+                                    (left + 0.02, top + m.random.uniform(-0.35, 0.35), z)]],
+                      tint=m.random.uniform(0.65, 1))
             m.picture("black", (end - start, FENCE_HEIGHT - 0.7), ((start + end) / 2, FENCE_HEIGHT / 2 - 0.4, -0.15))
             for y in (1, FENCE_HEIGHT - 1.1):
                 m.span("old_wood", (start, y, 0), (end, y + 0.28, 0.12), skip="-z -x +x", tint=0.8)
@@ -68,7 +69,8 @@ def sky(m, room):
     with backdrop(m, "MoonAndStars", 2, middle):
         for _ in range(70):
             with facing_us(m, m.random.normal(size=3) * (1, 0.5, 1) + (0, 1, 0), 0.93):
-                m.plate("glow", circle(m.random.uniform(0.15, 0.26), 3), tint=np.array([0.8, 0.87, 1]) * m.random.uniform(0.4, 0.9))
+                m.plate("glow", circle(m.random.uniform(0.15, 0.26), 3),
+                        tint=np.array([0.8, 0.87, 1]) * m.random.uniform(0.4, 0.9))
         with facing_us(m, room.get("moon"), 0.9):
             m.plate("moon", circle(5, 20))
     with backdrop(m, "FarForest", 3, middle):
@@ -86,7 +88,8 @@ def flat_spruce(m, height, tiers, tint):
         low = (0.75 - 0.85 * tier / (tiers - 1)) * height
         reach = (height - low) * m.random.uniform(0.2, 0.3, 2)
         tip = min(height, low + 2.2 * height / tiers)
-        m.add("glow", [[(-reach[0], low - 0.3 * reach[0], 0), (reach[1], low - 0.3 * reach[1], 0), (0, tip, 0)]], tint=shade)
+        m.add("glow", [[(-reach[0], low - 0.3 * reach[0], 0), (reach[1], low - 0.3 * reach[1], 0), (0, tip, 0)]],
+              tint=shade)
 
 
 def skyline(m, room):
@@ -111,8 +114,10 @@ def facing_us(m, direction, share):
 
 
 def clouds(m):
-    rings = [[(SKY_RADIUS * np.cos(up) * np.cos(round_), SKY_RADIUS * np.sin(up), SKY_RADIUS * np.cos(up) * np.sin(round_))
+    rings = [[(SKY_RADIUS * np.cos(up) * np.cos(round_), SKY_RADIUS * np.sin(up),
+               SKY_RADIUS * np.cos(up) * np.sin(round_))
               for round_ in np.linspace(0, 2 * np.pi, 17)] for up in np.radians([0, 8, 20, 35, 55, 90])]
-    quads = np.array([[low[i], low[i + 1], high[i + 1], high[i]] for low, high in zip(rings, rings[1:]) for i in range(16)])
+    quads = np.array([[low[i], low[i + 1], high[i + 1], high[i]] for low, high in zip(rings, rings[1:])
+                      for i in range(16)])
     overhead = quads[:, :, ::2] * SKY_RADIUS / (quads[:, :, 1:2] + 0.6 * SKY_RADIUS)
     m.add("night_sky", quads, overhead, tint=lambda point: 1 - 0.4 * max(0, point[1]) / SKY_RADIUS)

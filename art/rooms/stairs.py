@@ -39,7 +39,8 @@ def steps(m, wood, runner, half, run, rise):
         m.span(wood, (-half, top - riser, front), (half, top, back), skip="-x +x +z -y +y", tint=0.72)
         if runner:
             x, lip = half * 0.55, front - 0.085
-            fall = [(-x, top - riser, front - 0.02), (-x, top + 0.015, lip), (x, top + 0.015, lip), (x, top - riser, front - 0.02)]
+            fall = [(-x, top - riser, front - 0.02), (-x, top + 0.015, lip), (x, top + 0.015, lip),
+                    (x, top - riser, front - 0.02)]
             m.add(runner, [level((-x, x), (lip, back), top + 0.015), fall], tint=0.8)
 
 

@@ -1,14 +1,11 @@
 """Makes assets/textures/ from the functions that the scripts in this folder register with @texture."""
 
-import importlib
 import io
-import pkgutil
-from pathlib import Path
 
 import numpy as np
 from PIL import Image, ImageDraw
 
-from kit.files import ASSETS, write_if_changed
+from kit.files import ASSETS, load_scripts, write_if_changed
 
 from .paint import TEXTURES, Brush
 
@@ -16,8 +13,7 @@ FOLDER = ASSETS / "textures"
 
 
 def names():
-    for script in pkgutil.iter_modules([str(Path(__file__).parent)]):
-        importlib.import_module(f"textures.{script.name}")
+    load_scripts("textures")
     return sorted(TEXTURES)
 
 
