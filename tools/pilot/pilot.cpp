@@ -46,6 +46,7 @@ Object& Pilot::object(std::string_view path) {
 void Pilot::runFrame() {
   engine_->net().allowForServers();
   engine_->runFrame(frameTime_);
+  if (onlooker) onlooker();
   if (afterFrame) afterFrame();
 }
 

@@ -33,6 +33,8 @@ class Pilot {
 
   /// Called after each frame, whatever he is in the middle of. It may throw; then lift his fingers.
   std::function<void()> afterFrame;
+  /// The same, and before it, for someone who watches over whoever is playing.
+  std::function<void()> onlooker;
 
   void runFrame();
   void wait(float seconds);

@@ -38,7 +38,20 @@ CapsuleMover::CapsuleMover(const CharacterController& controller, const Fixture&
   }
 }
 
+// Its parts would push against each other and hold him for good: a drawer that slid out while he was hidden, say.
+void CapsuleMover::ignoreWhatEngulfsIt() {
+  std::vector<const Object*> engulfing;
+  for (const Solid& solid : firm_) {
+    if (!solid.fixture->mobile || solid.fixture->walks) continue;
+    const std::optional<Gap> gap = gapTo(solid, position_);
+    if (gap && gap->distance < -longestPushOut) engulfing.push_back(&solid.fixture->collider.object());
+  }
+  std::erase_if(
+      firm_, [&](const Solid& solid) { return std::ranges::count(engulfing, &solid.fixture->collider.object()) > 0; });
+}
+
 void CapsuleMover::pushOut() {
+  ignoreWhatEngulfsIt();
   for (const Solid& solid : firm_) {
     const std::optional<Gap> gap = gapTo(solid, position_);
     if (!gap || gap->distance > skin / 2) continue;

@@ -35,6 +35,7 @@ class CapsuleMover {
     Piece piece;
   };
 
+  void ignoreWhatEngulfsIt();
   std::optional<Gap> gapTo(const Solid& solid, Vec3 position) const;
   /// Goes as far as it can, and takes that much off `motion`.
   std::optional<Contact> sweep(Vec3& motion);

@@ -122,6 +122,24 @@ TEST_F(Capsule, IsPushedByADoorButNeverThroughTheWall) {
   EXPECT_NEAR(feet().y, 0, 0.03f);
 }
 
+TEST_F(Capsule, WalksOutOfADrawerThatItHasAppearedIn) {
+  buildWith(R"(
+  - name: Drawer
+    at: [0, 1, -5]
+    Animation: {}
+    BoxCollider:
+      - {center: [0, 0.2, 0.02], size: [1.4, 0.5, 0.08]}
+      - {center: [0, 0, -0.5], size: [1.3, 0.06, 1.1]}
+      - {center: [0.6, 0.2, -0.5], size: [0.06, 0.5, 1.1]}
+      - {center: [-0.6, 0.2, -0.5], size: [0.06, 0.5, 1.1]}
+  - {name: Cabinet, at: [0, 1, -1.2], BoxCollider: {size: [1.4, 2, 1]}})");
+  object("Drawer").setPosition({0, 1, 0});
+  walk({0, 0, 1}, 2s);
+  EXPECT_GT(feet().z, 1.5f);
+  walk({0, 0, -5}, 1s);
+  EXPECT_NEAR(feet().z, 0.58f, 0.03f);
+}
+
 TEST_F(Capsule, TopplesAPropAndNeitherRidesOnNorFlingsWhatLiesInItsWay) {
   buildWith(R"(
   - {name: Key, at: [0, 1.5, 0], RigidBody: {}, BoxCollider: {size: [0.12, 0.04, 0.4]}}

@@ -1,0 +1,12 @@
+#include <cmath>
+
+#include "fuzzer.h"
+#include "platform/settings/settings.h"
+
+// A text is taken whole or not at all, and gives no number that could not be written again.
+void vetla::fuzz(std::string_view text) {
+  Settings store({});
+  store.setText("earlier \xff", "value");
+  require(store.parse(text) != store.has("earlier \xff"));
+  require(std::isfinite(store.getFloat("float")));
+}
