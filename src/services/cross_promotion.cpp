@@ -19,10 +19,6 @@ struct ButtonExtension {
 
 }  // namespace
 
-PromotedGame PromotedGame::from(const Json& record) {
-  return {record["Name"].text(), record["Description"].text(), record["IconUrl"].text(), record["GameUrl"].text()};
-}
-
 Routine CrossPromotion::GetGames() {
   Net& net = engine().net();
   const Download list = net.fetchText(urlData.empty() ? net.address("games") : urlData);

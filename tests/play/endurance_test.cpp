@@ -21,7 +21,18 @@ double megabytesInUse() {
 #endif
 }
 
-struct LongEndurance : LaunchTest {};
+struct LongEndurance : LaunchTest {
+  [[nodiscard]] bool closeAdvertsUntil(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 100; ++tries) {
+      if (showing("AdvertClose"))
+        tap("AdvertClose");
+      else if (done())
+        return true;
+      run(0.5s);
+    }
+    return false;
+  }
+};
 
 TEST_F(LongEndurance, MemoryIsLevelOverTwentyRoundsOfMenuAndHouse) {
   // By then every placement group has been seen, and the caches are full.
@@ -33,16 +44,15 @@ TEST_F(LongEndurance, MemoryIsLevelOverTwentyRoundsOfMenuAndHouse) {
   double warm = 0;
   for (int round = 1; round <= warmRounds + 20; ++round) {
     load("Scene");
-    while (!hasTheControls()) showing("AdvertClose") ? tap("AdvertClose") : run(0.5s);
+    ASSERT_TRUE(closeAdvertsUntil([&] { return hasTheControls(); }));
     pilot().stick({0, 1}, 1);
     pilot().draw();
     tap("OptionButton");
     tap("BackToMenuButton");
-    while (scene().name() != "Menu" || showing("AdvertClose")) showing("AdvertClose") ? tap("AdvertClose") : run(0.5s);
+    ASSERT_TRUE(closeAdvertsUntil([&] { return scene().name() == "Menu"; }));
     run(1s);
     pilot().draw();
     if (round == warmRounds) warm = megabytesInUse();
-    fmt::print("{}\n", megabytesInUse());
   }
   EXPECT_LT(megabytesInUse(), warm + 1);
 }

@@ -2,7 +2,6 @@
 
 #include "fuzzer.h"
 #include "platform/adverts/network_order.h"
-#include "platform/net/address.h"
 
 void vetla::fuzz(std::string_view text) {
   AdvertConfiguration values;
@@ -12,5 +11,5 @@ void vetla::fuzz(std::string_view text) {
   isLoopback(values.imageURL);
   localFile(values.imageURL, "root");
   for (const std::string& link : {values.gameURL, values.rateUsLink, values.moreGamesLink, values.termsOfServiceLink})
-    require(safeLink(link).value_or("").find_first_of(std::string_view(" \n\"\0", 4)) == std::string::npos);
+    requireSafe(link);
 }

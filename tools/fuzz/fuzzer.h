@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/net/address.h"
+
 namespace vetla {
 
 /// Each fuzzer defines this, and hands the text to its reader.
@@ -11,6 +13,11 @@ void fuzz(std::string_view text);
 
 inline void require(bool holds) {
   if (!holds) std::abort();
+}
+
+/// A link that would be opened holds nothing that a shell could trip over.
+inline void requireSafe(std::string_view link) {
+  require(safeLink(link).value_or("").find_first_of(std::string_view(" \n\"\0", 4)) == std::string::npos);
 }
 
 }  // namespace vetla

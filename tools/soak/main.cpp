@@ -69,6 +69,7 @@ int main(int argumentCount, char** arguments) {
       options.host.dataFolder = std::filesystem::temp_directory_path() / fmt::format("vetla-soak-{}", getpid());
     const bool sound = soak(options);
     if (ownFolder) std::filesystem::remove_all(options.host.dataFolder);
+    std::fflush(stdout);  // A sanitizer that finds a leak ends the program without this.
     return sound ? 0 : 1;
   });
 }

@@ -5,6 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// Were the graphics driver unloaded, all that its globals hold would be reported as leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace vetla {
 namespace {
 
