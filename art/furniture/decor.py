@@ -67,8 +67,7 @@ def picture(m, of="lake", size=(1.6, 1.2), wood="walnut", askew=0):
 def mirror(m, size=(1.1, 1.8), wood="brass"):
     """Gone blind with age."""
     frame(m, size, wood)
-    m.picture("steel", size, (0, 0, 0.04),
-              tint=lambda p: np.array((0.5, 0.56, 0.58)) * (1 + 0.45 * (p[0] + p[1]) / max(size)))
+    m.picture("mirror", size, (0, 0, 0.04), region=(0, 0, 1, 1) if m.random.random() < 0.5 else (1, 1, 0, 0))
 
 
 @piece

@@ -5,7 +5,7 @@ from kit import curve
 from . import piece
 from .joinery import FACING_FRONT, spindle
 
-WARM = "#ffc587"
+WARM = "#ffd0a0"
 
 
 def shade(m, profile, at=0, lit=True, sides=16):

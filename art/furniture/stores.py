@@ -108,7 +108,7 @@ def dust_sheet(m, size=(2.6, 2, 1.6)):
     slope = np.outer(np.sin(around + m.random.uniform(0, 6)) - 1, (0, 0.09 * height, 0))
     rings = [rim * folds * 1.12, rim * folds ** 0.7 + (0, 0.4 * height, 0), rim * 0.97 + slope + (0, 0.94 * height, 0),
              rim * 0.8 + slope + (0, height, 0), rim * 0 + (0, 0.9 * height, 0)]
-    m.loft("linen", rings, caps=False, smooth=100, tint=0.85)
+    m.loft("linen", rings, caps=False, smooth=100, tint="#b0aa9c")
     m.collider((width + 0.2, height, depth + 0.2), (0, height / 2, 0))
 
 

@@ -124,5 +124,6 @@ MATERIALS = {
     "paper": _cloth("plaster", 2, "#f0e2bd"),
     "newspaper": _cloth("newspaper", 2.6),
     # Pictures, to be shown whole or by the quarter.
-    **{name: _tiled(name, 1) for name in ["landscapes", "portraits", "ornaments", "book_spines", "carpet"]},
+    **{name: _tiled(name, 1)
+       for name in ["landscapes", "portraits", "ornaments", "book_spines", "carpet", "mirror", "carton"]},
 }

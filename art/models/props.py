@@ -113,9 +113,14 @@ def plank(m):
 
 @model("props/carton")
 def carton(m):
-    size, middle = np.array((1, 1.9, 0.65)), (0, 0.95, 0)
-    m.box("plaster", size, middle, bevel=0.02, tint="#b8925e")
-    m.box("paper", (0.2, *size[1:] + 0.01), middle, skip="-x +x", tint=0.7)
+    size = (1, 1.9, 0.65)
+    width, height, depth = size
+    printed, taped = (0, 0, 0.5, 1), (0.5, 0, 1, 1)
+    for _ in m.around(2):
+        m.picture("carton", (width, height), (0, height / 2, depth / 2), region=printed)
+        m.picture("carton", (depth, height), (width / 2, height / 2, 0), turn=90, region=taped)
+    for y, pitch in [(0, 90), (height, -90)]:
+        m.picture("carton", (width, depth), (0, y, 0), turn=(pitch, 0, 0), region=(0.5, 0.2, 1, 0.6))
     topples(m, *size)
 
 

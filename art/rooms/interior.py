@@ -1,6 +1,10 @@
 """The shell of a room: floor, ceiling, walls and what is fixed to them."""
 
+import itertools
+
 import numpy as np
+
+from furniture.marks import mark
 
 from . import joinery, stairs
 from .plan import SIDES, SKIN, SLAB, finish
@@ -114,7 +118,7 @@ def wall(m, room, side):
     with face.frame(m):
         face.face(m, [(*finish(wainscot), 0)] + bands if wainscot else bands)
         face.solid(m, room.height + SLAB / 2)
-        peeling(m, room, face)
+        decay(m, room, face)
         if wainscot:
             face.run(m, trim, raised(DADO_RAIL, DADO_HEIGHT))
         if not room.get("rough"):
@@ -128,22 +132,23 @@ def wall(m, room, side):
                 dress(m, room, gap, *size)
 
 
-def peeling(m, room, face):
-    """Places where paper has come away from the plaster, or plaster from the mortar."""
+def decay(m, room, face):
+    """Torn paper, mould and leaks, spread along a papered or plastered wall and clear of its gaps and writing."""
     covering, _ = finish(room.get("walls"))
-    under = {"wallpaper": ("plaster", "#a39884"), "plaster": ("concrete", "#e8dcc8")}.get(covering.partition("_")[0])
+    if not covering.startswith(("wallpaper", "plaster")):
+        return
     start, end = face.local(face.span)
-    for _ in range(m.random.poisson(room.get("damp", 0.6) * (end - start) / 6) if under else 0):
-        size = m.random.uniform((0.25, 0.3), (0.65, 0.6))
-        x = m.random.uniform(start + 1.1, end - 1.1)
-        y = m.random.uniform(DADO_HEIGHT + 0.9, room.height - 1.8) if room.get("wainscot") else m.random.uniform(1.3, 4)
-        if all(abs(x - face.sign * gap.middle) > np.ptp(gap.span) / 2 + 1.4 for gap in face.gaps):
-            angles = np.linspace(0, 2 * np.pi, 22, endpoint=False)
-            reach = 1 + sum(0.42 / n ** 0.8 * np.sin(n * angles + m.random.uniform(0, 7)) for n in (2, 3, 5, 8))
-            edge = np.column_stack([np.cos(angles), np.sin(angles)]) * reach[:, None] * size
-            torn = edge * m.random.uniform(1.02, 1.2, (22, 1))
-            m.plate("plaster", torn, (x, y, 0.004), tint="#c4baa4")
-            m.plate(under[0], edge, (x, y, 0.008), tint=under[1])
+    low, high = DADO_HEIGHT if room.get("wainscot") else 0.5, room.height - (0.4 if room.get("rough") else 0.9)
+    written = [entry["at"] for entry in room.get("furniture", []) if entry["piece"] in ("mark", "scrawl")]
+    kinds = itertools.cycle(m.random.permutation(["torn", "mould", "leak"]))
+    for x, kind in zip(np.arange(start + 1.5, end - 1.4, 2.9), kinds):
+        width, height = m.random.uniform(1.7, 2.8), m.random.uniform(2, min(3.4, high - low))
+        y = high - height / 2 if kind == "leak" else m.random.uniform(low + height / 2, high - height / 2)
+        is_clear = all(abs(x - face.sign * gap.middle) > (np.ptp(gap.span) + width) / 2 for gap in face.gaps)
+        with m.at((x, y, -0.005)):
+            is_clear &= all(np.linalg.norm(m.position() - place) > 2.5 for place in written)
+            if is_clear and m.random.random() < room.get("damp", 0.6) + 0.15:
+                mark(m, kind, (width, height))
 
 
 def dress(m, room, gap, width, height):

@@ -17,7 +17,7 @@ from .plan import SIDES
 
 MOON = colour("#8fb0f5")
 WATTS = 4 * np.pi ** 2
-AMBIENT = "#383a42"
+AMBIENT = "#3a4050"
 EXPOSURE = 4.2
 BURIED = 0.25  # A point is inside something if this share of its rays meet the back of a face.
 SIDES_OF_A_PROBE = np.array([(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)], float)
