@@ -74,6 +74,17 @@ TEST_F(Mix, AStoppedSoundDiesAwayInsteadOfBreakingOff) {
   EXPECT_LT(nextFrame(), before / 1000);
 }
 
+TEST_F(Mix, ASoundThatRunsOutAsItIsPausedDoesNotStartOver) {
+  AudioSource& fan = get<AudioSource>("Fan");
+  fan.loop = false;
+  runFrame();
+  engine().audio().mix(lengthInSeconds(fan.clip));
+  fan.pause();
+  loudness();
+  fan.play();
+  EXPECT_LT(loudness(), 1e-4f);
+}
+
 TEST_F(Mix, ASoundAtAPointOutlastsItsSourceAndAClipEndsOnTime) {
   AudioSource& fan = get<AudioSource>("Fan");
   fan.loop = false;

@@ -64,10 +64,13 @@ void Mixer::Channel::update(const Arrival& arrival, bool loop, bool paused, floa
   alSourcei(source_, AL_LOOPING, loop);
 
   if (std::exchange(running_, runs) == runs) return;
-  if (runs)
-    alSourcePlay(source_);
-  else
+  // One that ran out just as it was paused must not start over.
+  ALint state = 0;
+  alGetSourcei(source_, AL_SOURCE_STATE, &state);
+  if (!runs)
     alSourcePause(source_);
+  else if (state != AL_STOPPED)
+    alSourcePlay(source_);
 }
 
 bool Mixer::Channel::dieAway(float seconds) {
