@@ -93,6 +93,13 @@ class Model(Shapes):
         """Where a point of the current frame is in the model."""
         return moved(self._node_frame @ self._frame, vector(at))
 
+    def shade(self, towards):
+        """Darkens what faces away from a direction, so that a small thing keeps its form in an even light."""
+        for node, _ in self.root.walk():
+            for face in node.faces:
+                facing = face.normals @ towards / np.linalg.norm(towards)
+                face.tints = face.tints * np.clip(0.7 + 0.38 * facing, 0.5, 1)[:, None] ** 2.2
+
     def bounds(self):
         """The lowest and highest corner of everything built so far."""
         points = np.concatenate([moved(matrix, face.points) for node, matrix in self.root.walk()

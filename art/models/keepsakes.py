@@ -23,7 +23,7 @@ def vase(m):
 @item("jug", "vas2")
 def jug(m):
     profile = [(0, 0), (0.17, 0), (0.25, 0.16), (0.25, 0.32), (0.13, 0.5), (0.16, 0.64), (0.13, 0.64), (0, 0.45)]
-    m.lathe("porcelain", profile, sides=10, tint=lambda p: "#58965c" if p[1] > 0.2 else "#c07848")
+    m.lathe("porcelain", profile, sides=10, tint=lambda p: "#58965c" if p[1] > 0.2 else "#d8cfb4")
     m.tube("porcelain", [(0, y, -z) for z, y in arc((0.2, 0.42), (0.15, 0.16), -75, 115, 5)], 0.028, sides=5,
            tint="#58965c")
 

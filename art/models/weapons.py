@@ -1,4 +1,4 @@
-"""The crossbow and its darts; the shotgun, its three parts and its shells; and the hand that holds things."""
+"""The crossbow and its darts, and the shotgun with its three parts and its shells."""
 
 from kit import curve, model
 
@@ -111,19 +111,4 @@ def held_shotgun(m):
         gun_barrels(m)
         with m.part("LoadedShell", (0.043, 0.09, 0.07), active=False), m.at(scale=0.7):
             shell(m)
-
-
-@model("hands/fist")
-def fist(m):
-    """His right hand, closed round an upright handle at the origin, and the arm behind it."""
-    skin = "#d8a484"
-    m.cushion("plain", (0.085, 0.2, 0.2), (0.075, 0, -0.055), plump=0.7, sides=8, turn=(0, -12, 0), tint=skin)
-    for i, reach in enumerate((0.07, 0.075, 0.07, 0.06)):
-        y = 0.072 - 0.048 * i
-        finger = [(0.08, y, 0), (0.06, y, reach), (-0.02, y, reach), (-0.058, y, 0.02), (-0.045, y, -0.025)]
-        m.tube("plain", finger, (0.03, 0.029, 0.027, 0.025, 0.02), tint=skin)
-    thumb = [(0.06, 0.02, -0.13), (0, 0.075, -0.085), (-0.045, 0.11, -0.035), (-0.05, 0.115, 0.02)]
-    m.tube("plain", thumb, (0.05, 0.038, 0.03, 0.022), tint=skin)
-    m.cylinder("plain", (0.075, -0.005, -0.1), (0.13, -0.09, -0.3), (0.066, 0.072), tint=skin)
-    sleeve = [(0.115, -0.065, -0.24), (0.135, -0.1, -0.32), (0.15, -0.125, -0.37), (0.33, -0.45, -0.95)]
-    m.tube("linen", sleeve, (0.085, 0.09, 0.108, 0.135), sides=8, tint="#5c6c7c")
+    m.shade(towards=(-0.35, 0.85, -0.4))

@@ -41,7 +41,8 @@ def steps(m, wood, runner, half, run, rise):
             x, lip = half * 0.55, front - 0.085
             fall = [(-x, top - riser, front - 0.02), (-x, top + 0.015, lip), (x, top + 0.015, lip),
                     (x, top - riser, front - 0.02)]
-            m.add(runner, [level((-x, x), (lip, back), top + 0.015), fall], tint=0.8)
+            pieces = [np.array(level((-x, x), (lip, back), top + 0.015)), np.array(fall)]
+            m.add(runner, pieces, [np.column_stack([p[:, 1] + p[:, 2], p[:, 0]]) for p in pieces], tint=0.8)
 
 
 def flanks(m, material, tint, wood, half, run, rise, turned):
