@@ -15,6 +15,11 @@ void alert(EnemyAIVetla& enemy, const NoiseKind& kind) {
   if (kind.resetsSearchTimer) enemy.timerSearch = 0;
 }
 
+/// Switched on or not: things go on falling after a game over has taken the enemies away.
+EnemyAIVetla& enemyNamed(const Scene& scene, std::string_view name) {
+  return Ref<Object>(scene.lookUp(name))->get<EnemyAIVetla>();
+}
+
 }  // namespace
 
 Routine NoiseMaker::makeNoise(NoiseKind kind, Sound clip) {
@@ -40,12 +45,12 @@ Routine NoiseMaker::makeNoise(NoiseKind kind, Sound clip) {
 }
 
 EnemyAIVetla& NoiseMaker::firstEnemy() {
-  if (!Vetla) Vetla = scene().find(firstEnemyName)->get<EnemyAIVetla>();
+  if (!Vetla) Vetla = enemyNamed(scene(), firstEnemyName);
   return *Vetla;
 }
 
 EnemyAIVetla& NoiseMaker::secondEnemy() {
-  if (!Vetla1) Vetla1 = scene().find(secondEnemyName)->get<EnemyAIVetla>();
+  if (!Vetla1) Vetla1 = enemyNamed(scene(), secondEnemyName);
   return *Vetla1;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "player/controller.h"
+#include "player/crouch.h"
 #include "player/hiding_places.h"
 #include "player/look.h"
 #include "sound/ambience.h"
@@ -70,6 +71,8 @@ Routine playerCaughtUnderHisBed::EndDayUnderBed() {
   sendEnemiesHome();
   closeBedViews();
   co_await dropWhatHeHolds();
+  // He may have crawled in with a trap on his leg, which has taken his speed.
+  if (scene().findWithTag(sprungTrapTag)) Player->get<playerCaught>().playerHukaKnapp->standUp();
 
   putPlayerToBed();
   resetScreen(opaque);

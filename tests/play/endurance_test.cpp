@@ -54,6 +54,7 @@ TEST_F(LongEndurance, MemoryIsLevelOverTwentyRoundsOfMenuAndHouse) {
     pilot().draw();
     if (round == warmRounds) warm = megabytesInUse();
   }
+  fmt::print("The heap went from {:.2f} to {:.2f} MB\n", warm, megabytesInUse());
   EXPECT_LT(megabytesInUse(), warm + 1);
 }
 

@@ -30,6 +30,13 @@ TEST_F(HouseProps, NothingFallsByItself) {
     EXPECT_NEAR_POINT(home->child(0).position(), home->position(), 0.05f) << ": " << home->name();
 }
 
+TEST_F(HouseProps, OneMayFallAfterTheGameOverHasTakenTheEnemiesAway) {
+  for (const EnemyAIVetla* her : {&firstEnemy(), &secondEnemy()}) her->object().setActive(false);
+  const Ref<Object> table = scene().find("LitetBordVR");
+  blunderInto(*table);
+  EXPECT_TRUE(runUntil([&] { return table->name().ends_with(fallenSuffix); }, 15s));
+}
+
 TEST_F(HouseProps, EachFallsWhenHeWalksIntoItAndIsPutBack) {
   std::vector<std::pair<std::string, Vec3>> homes;
   for (const Object* home : object("Props").children()) homes.emplace_back(home->child(0).name(), home->position());

@@ -10,7 +10,7 @@ struct RandomPlay : testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, GetsIntoTheHouseAndFindsNoFault) {
   Process soak(fmt::format("'{}/vetla-soak' --seed {} --minutes 5", programFolder().string(), GetParam()));
-  EXPECT_THAT(soak.readAll(), testing::HasSubstr("thing reached"));
+  EXPECT_THAT(soak.readAll(), testing::HasSubstr("day 1"));
   EXPECT_EQ(soak.wait(), 0);
 }
 

@@ -78,7 +78,8 @@ void Inspector::checkEnemy(EnemyAIVetla& enemy, Sighting& last) {
   checkInsideTheWorld(body, &body);
   const bool watchesHim = enemy.vetlaIsFollow && !enemy.knockedOut() && !enemy.playerGetCaught;
   const bool fit = enemy.enabled() && !enemy.knockedOut();
-  if (game_->house.betweenDays() || watchesHim || oversleeping || fit != last.fit || glm::distance(body.position(), last.place) > 1)
+  if (game_->house.betweenDays() || watchesHim || oversleeping || fit != last.fit ||
+      glm::distance(body.position(), last.place) > 1)
     last = {body.position(), fit, now()};
   else if (now() - last.time > longestStandstillSeconds)
     throw Fault(describe(body) + " has frozen");

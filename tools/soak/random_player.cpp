@@ -66,6 +66,7 @@ void RandomPlayer::lookOn() {
     if (const HouseView house(pilot_); house) house_.emplace(house);
     enemiesWakeAt_.reset();
     determined_ = chance(0.25f);
+    day_ = 0;
     betweenDays_ = true;
     throw Interruption();
   }

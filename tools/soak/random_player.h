@@ -17,8 +17,8 @@ using Tally = std::map<std::string, int, std::less<>>;
 /// Plays by whim, in every scene, with stray fingers on the screen. Between whims he pulls himself together, and it is
 /// a Fault if he can't get back to playing.
 ///
-/// He has two strokes of luck, without which he would never get far: now and then an item turns up beside him, and on
-/// some days the enemies oversleep. All the rest is touches.
+/// He has two strokes of luck, without which he would never get far: now and then an item or a trap turns up beside
+/// him, and on some days the enemies oversleep. All the rest is touches.
 class RandomPlayer {
  public:
   RandomPlayer(Pilot& pilot, Random& random, Tally& tally);
@@ -65,7 +65,9 @@ class RandomPlayer {
   void hide();
   void teaseHer();
   void drop();
+  void stepInTrap();
   void playToWin();
+  Ref<Object> randomHidingPlace();
   bool fetch(std::string_view tag);
   void approach(const Ref<Object>& thing);
   void comeNear(const Object& enemy, float range);

@@ -11,7 +11,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/input/touch_controls.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/character_controller.h"
 #include "platform/render/room.h"
 #include "player/hiding_places.h"
 #include "soak/fault.h"
@@ -92,6 +92,7 @@ void RandomPlayer::actInTheHouse() {
       {"hide", 3, &RandomPlayer::hide},
       {"tease her", 1, &RandomPlayer::teaseHer},
       {"drop", 3, &RandomPlayer::drop},
+      {"step in a trap", 1, &RandomPlayer::stepInTrap},
       {"play to win", 1, &RandomPlayer::playToWin},
   };
   // The awkward moments: he is being caught, is asleep, hidden, trapped or halfway through the window.
@@ -127,7 +128,7 @@ void RandomPlayer::tryToGetFree() {
   const Ref<Object> trap = pilot_.scene().findWithTag(sprungTrapTag);
   if (!trap || house_->betweenDays()) return;
   try {
-    pilot_.face(*trap);
+    if (!pilot_.showing("TrapButton")) pilot_.face(trap->position() + house_->player().forward() * 0.5f);
     pilot_.tap("TrapButton", 2.2f);
     note("trap pried");
   } catch (const PilotError&) {
@@ -207,10 +208,12 @@ void RandomPlayer::shoot() {
     if (either->knockedOut()) note("enemy hit");
 }
 
+Ref<Object> RandomPlayer::randomHidingPlace() {
+  return random_.oneOf(activeObjects(pilot_.scene(), [](const Object& it) { return it.name() == "Beside"; }));
+}
+
 void RandomPlayer::hide() {
-  const std::vector<Object*> places =
-      activeObjects(pilot_.scene(), [](const Object& it) { return it.name() == "Beside"; });
-  approach(random_.oneOf(places));
+  approach(randomHidingPlace());
   for (const Object* button : showingButtons(pilot_)) {
     if (!button->find<HideToggle>()) continue;
     if (chance(0.5f)) tapFirstShowing({"DropButton"});
@@ -226,12 +229,28 @@ void RandomPlayer::teaseHer() {
 }
 
 void RandomPlayer::drop() {
-  if (!fetch(itemKinds()[random_.between(0, int(itemKinds().size()) - 1)].tag)) return;
-  chance(0.5f) ? meddle() : stagger();
-  const ItemKind* kind = house_->hand().held();
-  if (!kind || !tapFirstShowing({"DropButton"})) return;
-  note("item dropped");
-  pilot_.wait(3);
+  const std::string_view tag = itemKinds()[random_.between(0, int(itemKinds().size()) - 1)].tag;
+  for (int drops = random_.between(1, 6); drops > 0 && fetch(tag); --drops) {
+    chance(0.3f) ? meddle() : stagger();
+    if (!house_->hand().held() || house_->hand().held()->tag != tag || !tapFirstShowing({"DropButton"})) return;
+    note("item dropped");
+    pilot_.wait(random_.oneOf<float>({0, 3, 3, 3}));
+  }
+}
+
+// The enemy hears it, so this is also how he comes to be found in a hiding place with a trap on his leg.
+void RandomPlayer::stepInTrap() {
+  if (chance(0.5f)) approach(randomHidingPlace());
+  pilot_.scene().place(house_->enemies()[0]->bearTrap,
+                       house_->player().get<CharacterController>().feet() + worldUp * 0.1f, noRotation);
+  pilot_.wait(1);
+  if (pilot_.scene().findWithTag(sprungTrapTag)) note("trapped");
+  for (int rounds = random_.between(0, 3); rounds > 0; --rounds) {
+    fidget();
+    letGo();
+    tapFirstShowing({"AdvertClose", "ResumeButton"});
+  }
+  pilot_.wait(random_.between(0.0f, 30.0f));
 }
 
 void RandomPlayer::playToWin() { Escapist(pilot_).escape(); }
