@@ -1,5 +1,6 @@
 """The other locked things in the house. They face +z, and those on a wall have their back at z = 0."""
 
+from furniture import decor
 from kit import circle, curve, model, symmetric
 
 from .exit_door import HANGS_ASKEW, RESTS_UNTIL_FREED, keyhole, padlock
@@ -21,7 +22,7 @@ def open_case(m, material, size, thickness, bottom=0, **look):
 
 @model("locks/safe")
 def safe(m):
-    green = "#3c7858"
+    green = "#38584a"
     m.box("brick", (2.3, 1.1, 1.8), (0, 0.55, 0.9), skip="-y", solid=True)
     open_case(m, "enamel", (1.9, 1.9, 1.5), 0.2, 1.1, tint=green)
     m.box("linen", (1.5, 0.02, 1.2), (0, 1.31, 0.8), tint="#902828")
@@ -112,11 +113,21 @@ def cog_lock(m):
     """A toy cupboard whose hatch is wound up by a train of cogs. Two of them are missing."""
     m.box("paint_blue", (2.8, 1.2, 1), (0, 0.6, 0.5), bevel=0.03, solid=True)
     m.box("paint_green", (1.45, 1.9, 0.5), (0.675, 2.15, 0.25), solid=True)
+    for y in (0.07, 1.16):
+        m.box("paint_red", (2.95, 0.12, 1.08), (0, y, 0.54), bevel=0.03)
+    for x in (-0.9, 0, 0.9):
+        with m.at((x, 0.62, 1)):
+            decor.picture(m, "flowers", (0.56, 0.56), "paint_white")
+    with m.at((0.675, 3.1, 0.25)):
+        m.extrude("paint_green", [(-0.725, 0), (0.725, 0), (0, 0.55)], 0.5)
+        for _ in m.mirrored("x"):
+            m.box("paint_red", (1.15, 0.08, 0.7), (0.43, 0.27, 0.08), turn=(0, 0, -37))
+        m.plate("black", circle(0.12, 10), (0, 0.2, 0.255))
     with m.at((-0.72, 0, 0)):
         open_case(m, "paint_red", (1.35, 1.25, 0.9), 0.07, 1.2)
     with m.part("PlayHouseLucka", (-0.72, 1.82, 0.94)):
         m.box("paint", (1.3, 1.22, 0.06), solid=True, tint="#f0d070")
-        m.plate("plain", symmetric(curve([(0, -0.28), (0.27, 0), (0.3, 0.22), (0.14, 0.3), (0, 0.16)], 2)),
+        m.plate("paint", symmetric(curve([(0, -0.28), (0.27, 0), (0.3, 0.22), (0.14, 0.3), (0, 0.16)], 2)),
                 (0, 0, 0.035),
                 tint="#d84060")
     with m.part("StortKugg", (0.92, 1.85, 0.58), tag="stortkugg"):
