@@ -1,5 +1,7 @@
+#include "enemy/vetla.h"
 #include "flow/day_cycle.h"
 #include "pilot/escapist.h"
+#include "pilot/walker.h"
 #include "support/house_test.h"
 
 namespace vetla {
@@ -53,6 +55,31 @@ INSTANTIATE_TEST_SUITE_P(Sample, Winning,
                                          Setting{4, Difficulty::easy, false}),
                          nameOf);
 INSTANTIATE_TEST_SUITE_P(LongMatrix, Winning, testing::ValuesIn(everySetting()), nameOf);
+
+using WinningFromAnywhere = HouseTest;
+
+TEST_F(WinningFromAnywhere, HeFindsHisWayOutOfAPausedGameABearTrapAndTheCage) {
+  framesPerSecond = 30;
+  startGame({.difficulty = Difficulty::easy, .placementGroup = 3, .enemies = false});
+  putPlayer({16, 14, 21.5f});
+  scene().place(firstEnemy().bearTrap, player().position() - worldUp, noRotation);
+  run(2s);
+  pilot().tap("OptionButton");
+  Escapist(pilot()).escape();
+  EXPECT_EQ(timesPlayed("house/bear_trap_freed"), 1);
+  EXPECT_EQ(timesPlayed("house/cage_close"), 1);
+}
+
+TEST_F(WinningFromAnywhere, HeComesOutFromUnderTheBed) {
+  framesPerSecond = 30;
+  startGame({.difficulty = Difficulty::easy, .placementGroup = 5, .enemies = false});
+  walker().walkTo(object("UnderBed1/Beside"));
+  pilot().tap("BedButton1");
+  run(1s);
+  ASSERT_FALSE(player().active());
+  Escapist(pilot()).escape();
+  EXPECT_EQ(scene().name(), "EndScene");
+}
 
 }  // namespace
 }  // namespace vetla

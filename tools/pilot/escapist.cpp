@@ -11,6 +11,7 @@
 #include "pilot/deeds.h"
 #include "platform/adverts/adverts.h"
 #include "platform/app/log.h"
+#include "player/hiding_places.h"
 
 namespace vetla {
 namespace {
@@ -18,18 +19,33 @@ namespace {
 constexpr std::string_view houseScene = "Scene", escapeScene = "EndScene";
 constexpr double longestGameSeconds = 3600;
 constexpr int mostTries = 8;
+/// After this long at one thing he thinks again.
+constexpr double patienceSeconds = 90;
+constexpr float pauseSeconds = 0.25f;
 
 /// The buttons that lead into the house or back to the game. One that can lie over another comes before it.
-constexpr std::string_view onwardButtons[] = {"AdvertClose", "AcceptButton", "ContinueButton", "NoThanksButton",
-                                              "PromoClose",  "BeginButton",  "PlayButton",     "ResumeButton"};
+constexpr std::string_view onwardButtons[] = {"AdvertClose",    "AcceptButton", "ContinueButton",
+                                              "NoThanksButton", "PromoClose",   "BeginButton",
+                                              "PlayButton",     "ResumeButton", "WardrobeButton"};
 
 /// Unwinds whatever he was doing.
 struct Interruption {};
 
+/// Has the pilot make a check after each frame, for as long as it lives.
+class Watch {
+ public:
+  Watch(Pilot& pilot, std::function<void()> check) : pilot_(pilot) { pilot.afterFrame = std::move(check); }
+  Watch(const Watch&) = delete;
+  ~Watch() { pilot_.afterFrame = nullptr; }
+
+ private:
+  Pilot& pilot_;
+};
+
 /// A rough length of the walk: the stairs are seldom where he wants them.
 float walkBetween(Vec3 a, Vec3 b) {
   constexpr float climbCost = 4;
-  return glm::length(horizontal(a - b)) + climbCost * std::abs(a.y - b.y);
+  return levelDistance(a, b) + climbCost * std::abs(a.y - b.y);
 }
 
 }  // namespace
@@ -37,40 +53,68 @@ float walkBetween(Vec3 a, Vec3 b) {
 void Escapist::escape() {
   const Clock& clock = pilot_.engine().clock();
   const double deadline = clock.realTime + longestGameSeconds;
+  bool beenInTheHouse = false;
   while (pilot_.scene().name() != escapeScene) {
     const bool inTheHouse = pilot_.scene().name() == houseScene;
-    if (beenInTheHouse_ && !inTheHouse) throw PilotError("he has run out of days");
+    if (beenInTheHouse && !inTheHouse) throw PilotError("he has run out of days");
     if (clock.realTime > deadline) throw PilotError("he has not got out in an hour");
-    beenInTheHouse_ = inTheHouse;
+    beenInTheHouse = inTheHouse;
     takeTurn();
   }
 }
 
 void Escapist::takeTurn() {
-  if (!hasTheControls())
-    tapOnward();
+  if (tapOnward() || comeOutOfHiding() || !hasTheControls())
+    pilot_.wait(pauseSeconds);
   else if (const Ref<Object> trap = trapHoldingHim())
     attempt([&] { deeds::pryOpen(pilot_, *trap); });
   else
-    runErrand();
+    runErrand(chooseErrand());
 }
 
-void Escapist::tapOnward() {
-  constexpr float glanceSeconds = 0.25f;
+bool Escapist::tapOnward() {
   const auto* button = std::ranges::find_if(
       onwardButtons, [&](std::string_view name) { return pilot_.scene().find(name) && pilot_.showing(name); });
-  if (button != std::end(onwardButtons)) pilot_.tap(*button);
-  pilot_.wait(glanceSeconds);
+  if (button == std::end(onwardButtons)) return false;
+  pilot_.tap(*button);
+  return true;
 }
 
-void Escapist::runErrand() {
-  const Errand errand = chooseErrand();
+bool Escapist::comeOutOfHiding() {
+  const Ref<Object> buttons = pilot_.scene().find("AllBedButtons");
+  if (!buttons) return false;
+  for (const HideToggle* toggle : buttons->findAllBelow<HideToggle>()) {
+    if (!toggle->PlayerHiding || !pilot_.showing(toggle->object().name())) continue;
+    pilot_.tap(toggle->object().name());
+    return true;
+  }
+  return false;
+}
+
+void Escapist::runErrand(const Errand& errand) {
   tries_ = errand.thing == lastTried_ ? tries_ + 1 : 1;
-  lastTried_ = errand.thing;
   if (tries_ > mostTries)
     throw PilotError(fmt::format("he gets nowhere with \"{}\": {}", errand.thing->path(), lastSetback_));
-  note("goes for " + errand.thing->name());
-  attempt([&] { errand.deed(pilot_, *errand.thing); });
+  if (std::exchange(lastTried_, errand.thing) != errand.thing) note("goes for " + errand.thing->name());
+
+  const auto doTheDeed = [&] {
+    if (errand.thing) errand.deed(pilot_, *errand.thing);
+  };
+  if (!lookout_.atRisk())
+    attempt(doTheDeed, [&] { return lookout_.atRisk(); });
+  else if (sneakUpTo(*errand.thing))
+    attempt(doTheDeed, [&] { return lookout_.inDanger(); });
+}
+
+bool Escapist::sneakUpTo(Object& thing) {
+  bool arrived = false;
+  attempt([&, goal = Ref(thing)] {
+    arrived = lookout_.sneakUpTo(thing);
+    if (arrived) return;
+    postponed_ = goal;
+    tries_ = 0;
+  });
+  return arrived;
 }
 
 // He uses what he holds before he takes anything else, since what he lets go of clatters.
@@ -80,33 +124,36 @@ Errand Escapist::chooseErrand() {
   const Vec3 here = pilot_.object("Player").position();
   const bool holdsSomethingOfUse = std::ranges::any_of(errands, &Errand::usesItem);
   return std::ranges::min(errands, {}, [&](const Errand& errand) {
-    return std::tuple(errand.takesItem && holdsSomethingOfUse, walkBetween(here, errand.thing->position()));
+    return std::tuple(errand.takesItem && holdsSomethingOfUse, errand.thing == postponed_,
+                      walkBetween(here, errand.thing->position()));
   });
 }
 
-void Escapist::attempt(const std::function<void()>& action) {
-  constexpr float pauseSeconds = 1;
+void Escapist::attempt(const std::function<void()>& action, const std::function<bool()>& alarm) {
+  const Clock& clock = pilot_.engine().clock();
+  const double deadline = clock.realTime + patienceSeconds;
   const bool trapped = bool(trapHoldingHim());
-  pilot_.afterFrame = [&] {
-    if (!hasTheControls() || (!trapped && trapHoldingHim())) throw Interruption();
-  };
   try {
-    try {
-      action();
-    } catch (const PilotError& error) {
-      lastSetback_ = error.what();
-      note(lastSetback_);
-      pilot_.liftFingers();
-      pilot_.wait(pauseSeconds);
-    }
+    const Watch watch(pilot_, [&] {
+      if (!hasTheControls() || (!trapped && trapHoldingHim()) || (alarm && alarm()) || clock.realTime > deadline)
+        throw Interruption();
+    });
+    action();
   } catch (const Interruption&) {
     tries_ = 0;
+  } catch (const PilotError& error) {
+    shrugOff(error.what());
   } catch (const AbsentReference& absent) {
-    lastSetback_ = absent.problem;
-    note(lastSetback_);
+    shrugOff(absent.problem);
   }
-  pilot_.afterFrame = nullptr;
   pilot_.liftFingers();
+}
+
+// Most setbacks come of something that was still moving.
+void Escapist::shrugOff(std::string setback) {
+  note(lastSetback_ = std::move(setback));
+  pilot_.liftFingers();
+  pilot_.wait(2 * pauseSeconds);
 }
 
 bool Escapist::hasTheControls() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pilot/chores.h"
+#include "pilot/lookout.h"
 
 namespace vetla {
 
@@ -8,25 +9,30 @@ namespace vetla {
 /// know anything about the scene, but he acts by touches only.
 class Escapist {
  public:
-  explicit Escapist(Pilot& pilot) : pilot_(pilot) {}
+  explicit Escapist(Pilot& pilot) : pilot_(pilot), lookout_(pilot) {}
 
   /// Returns as the ending begins. It is a PilotError if he runs out of days, or can't get on.
   void escape();
 
  private:
   void takeTurn();
-  /// What he does while the controls are not his.
-  void tapOnward();
-  void runErrand();
+  // These two are false if there was nothing to tap.
+  bool tapOnward();
+  bool comeOutOfHiding();
   Errand chooseErrand();
-  /// Runs `action`, but breaks it off as soon as something needs his attention more.
-  void attempt(const std::function<void()>& action);
+  void runErrand(const Errand& errand);
+  /// False if he did not get there.
+  bool sneakUpTo(Object& thing);
+  /// Runs `action`, but breaks it off when he loses the controls, steps in a trap, or `alarm` says so.
+  void attempt(const std::function<void()>& action, const std::function<bool()>& alarm = {});
+  void shrugOff(std::string setback);
   bool hasTheControls();
   Ref<Object> trapHoldingHim();
   void note(std::string_view what);
 
   Pilot& pilot_;
-  bool beenInTheHouse_ = false;
+  Lookout lookout_;
+  Ref<Object> postponed_;  ///< An enemy was in the way.
   Ref<Object> lastTried_;
   int tries_ = 0;  ///< At `lastTried_`, undisturbed.
   std::string lastSetback_;

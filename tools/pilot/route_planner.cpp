@@ -9,6 +9,7 @@
 #include "house/traps/sliding_door.h"
 #include "platform/app/engine.h"
 #include "platform/assets/model.h"
+#include "platform/navigation/agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -77,6 +78,14 @@ std::optional<Route> RoutePlanner::plan(Vec3 from, const Goal& goal) {
   return {};
 }
 
+const NavMesh& RoutePlanner::floor() {
+  if (upright_ && std::ranges::all_of(sightings_, &Sighting::stillHolds)) return *upright_;
+  survey({});
+  if (!upright_) upright_.emplace(scenery_, upright);
+  upright_->carve(obstacles_);
+  return *upright_;
+}
+
 Route RoutePlanner::routeToPlace(const NavMesh& mesh, Vec3 from, const Goal& goal) const {
   return {mesh.findPath(from, goal.point, [&](const NavSpot& spot) {
     const Vec3 waist = spot.point + worldUp, offset = goal.point - waist;
@@ -139,6 +148,10 @@ bool RoutePlanner::canStandAt(Vec3 feet) const {
   });
 }
 
+bool RoutePlanner::Sighting::stillHolds() const {
+  return collider && collider->live() && collider->worldCenter() == center && collider->hasTag(tag);
+}
+
 void RoutePlanner::survey(const Goal& goal) {
   const Ref<NavSurface> surface = scene_.findComponent<NavSurface>();
   std::vector<const Collider*> scenery = surface ? surface->scenery() : std::vector<const Collider*>();
@@ -146,12 +159,15 @@ void RoutePlanner::survey(const Goal& goal) {
   std::ranges::sort(fixed);
   obstacles_.clear();
   doors_.clear();
+  sightings_.clear();
   for (Object* object : scene_.allObjects())
     for (const auto& component : object->components()) {
       auto* collider = dynamic_cast<Collider*>(component.get());
       if (!collider || !collider->live() || collider->isTrigger || std::ranges::binary_search(fixed, collider) ||
-          !staysPut(*collider) || (surface && std::ranges::count(surface->ignoredTags, object->tag()) > 0))
+          !(staysPut(*collider) || (goal.roundFigures && object->find<NavAgent>())) ||
+          (surface && std::ranges::count(surface->ignoredTags, object->tag()) > 0))
         continue;
+      sightings_.push_back({collider, collider->worldCenter(), object->tag()});
       const Footprint footprint = footprintOf(*collider);
       if (isClosedDoor(*object) && goal.thing.get() != object)
         doors_.push_back({collider, footprint});

@@ -15,6 +15,7 @@ struct Goal {
   float within = 0;            ///< How near, on the level, he must come.
   Ref<Object> thing;           ///< If set, he must have it in sight and in reach instead.
   const Room* room = nullptr;  ///< If set, anywhere inside it will do.
+  bool roundFigures = false;   ///< The way must go round anyone who stands in it.
 };
 
 struct Route {
@@ -34,6 +35,8 @@ class RoutePlanner {
 
   /// A way that is upright if there is one. It may lead through closed doors that he can open.
   std::optional<Route> plan(Vec3 from, const Goal& goal);
+  /// Where he can walk upright, with things as they stand now.
+  const NavMesh& floor();
   bool canStandAt(Vec3 feet) const;
   /// The closed doors that the last plan took for open.
   const std::vector<Door>& doors() const { return doors_; }
@@ -41,6 +44,15 @@ class RoutePlanner {
  private:
   /// How well he sees a thing. Covered, it lies just behind something that opens, such as the front of its drawer.
   enum class Sight { none, covered, clear };
+
+  /// How something that can move stood at the last survey.
+  struct Sighting {
+    Ref<Collider> collider;
+    Vec3 center;
+    std::string tag;
+
+    bool stillHolds() const;
+  };
 
   void survey(const Goal& goal);
   Route routeToPlace(const NavMesh& mesh, Vec3 from, const Goal& goal) const;
@@ -52,6 +64,7 @@ class RoutePlanner {
   std::vector<Vec3> sceneryPlaces_;
   std::vector<Footprint> obstacles_;
   std::vector<Door> doors_;
+  std::vector<Sighting> sightings_;
   std::optional<NavMesh> upright_, crouching_;
 };
 

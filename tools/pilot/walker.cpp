@@ -47,15 +47,50 @@ bool Walker::canReach(Object& target) {
   return planner_.plan(player().feet(), goal) || windowToward(goal);
 }
 
+std::vector<Vec3> Walker::wayTo(Object& target) {
+  constexpr float nearIt = 3;
+  for (const Goal& goal : {goalFor(target), Goal{target.position(), nearIt}})
+    if (const std::optional<Route> route = planner_.plan(player().feet(), goal)) return route->corners;
+  return {};
+}
+
+void Walker::runAlong(std::span<const Vec3> points, float seconds) {
+  constexpr std::size_t pointsCut = 3, pointsSeen = 6;
+  setCrouching(false);
+  if (points.empty()) {
+    stand();
+    return pilot_.wait(seconds);
+  }
+  if (Object* door = doorAhead(points.first(std::min(points.size(), pointsSeen)))) return void(open(*door));
+
+  const NavMesh& floor = planner_.floor();
+  const Vec3 start = player().feet();
+  const auto runOn = [&] {
+    const NavSpot here = floor.nearestRoomy(player().feet());
+    for (std::size_t cut = 0; cut < pointsCut && points.size() > 1 && floor.clearLine(here, points[1]) &&
+                              levelDistance(here.point, points[0]) < float(pointsCut);
+         ++cut)
+      points = points.subspan(1);
+    if (levelDistance(player().feet(), points[0]) < cornerRadius) return true;
+    steerToward(points[0], points.size() == 1);
+    return false;
+  };
+  if (pilot_.waitUntil(runOn, seconds)) return stand();
+  stalls_ = levelDistance(start, player().feet()) < cornerRadius ? stalls_ + 1 : 0;
+  if (stalls_ > 1) backOff(stalls_ % mostSetbacks);
+}
+
 void Walker::setCrouching(bool crouching) {
-  const Ref<playerCrawl> button = pilot_.scene().findComponent<playerCrawl>();
-  if (button && button->object().active() && button->PlayerHukarSig != crouching) pilot_.tap(button->object().path());
+  if (!crouchButton_) crouchButton_ = pilot_.scene().findComponent<playerCrawl>();
+  if (crouchButton_ && crouchButton_->object().active() && crouchButton_->PlayerHukarSig != crouching)
+    pilot_.tap(crouchButton_->object().path());
 }
 
 void Walker::travel(const Goal& goal, std::string_view name) {
   int setbacks = 0;
   for (int legs = 0; legs < mostDoors && setbacks < mostSetbacks; ++legs) {
-    if (const std::optional<Route> route = planner_.plan(player().feet(), goal)) {
+    if (const std::optional<Route> route =
+            setbacks > 0 ? planAfterSetback(goal) : planner_.plan(player().feet(), goal)) {
       const Outcome outcome = leadsThroughVaultDoor(route->corners) ? dashThroughVaultDoor() : follow(route->corners);
       stand();
       if (outcome == Outcome::arrived)
@@ -72,6 +107,14 @@ void Walker::travel(const Goal& goal, std::string_view name) {
   const Vec3 feet = player().feet();
   throw PilotError(
       fmt::format("he is stuck at ({:.1f}, {:.1f}, {:.1f}) on the way to {}", feet.x, feet.y, feet.z, name));
+}
+
+// It may have been the farmhand that he walked into. If there is no way round him, he can still be brushed past.
+std::optional<Route> Walker::planAfterSetback(const Goal& goal) {
+  Goal warily = goal;
+  warily.roundFigures = true;
+  const std::optional<Route> route = planner_.plan(player().feet(), warily);
+  return route ? route : planner_.plan(player().feet(), goal);
 }
 
 Walker::Outcome Walker::follow(std::span<const Vec3> corners) {

@@ -8,6 +8,7 @@
 namespace vetla {
 
 class CharacterController;
+class playerCrawl;
 
 /// Takes the player from place to place by touches. He opens the doors that are not locked, crouches where he must,
 /// outruns the vault's door and climbs through the window. Where he can't get, it is a PilotError.
@@ -20,12 +21,19 @@ class Walker {
   /// Into a room; to where a thing is in sight and in reach; or onto a mere place.
   void walkTo(Object& target);
   bool canReach(Object& target);
+  /// The corners of his way there, or failing that to somewhere near it. Empty if there is none.
+  std::vector<Vec3> wayTo(Object& target);
+  /// A short stretch of a way of close-set points, for one who changes his mind as he runs. He keeps his thumb on the
+  /// stick afterwards. With no way, he stands.
+  void runAlong(std::span<const Vec3> points, float seconds);
   void setCrouching(bool crouching);
+  RoutePlanner& planner() { return planner_; }
 
  private:
   enum class Outcome { arrived, openedDoor, blocked };
 
   void travel(const Goal& goal, std::string_view name);
+  std::optional<Route> planAfterSetback(const Goal& goal);
   Outcome follow(std::span<const Vec3> corners);
   void steerToward(Vec3 corner, bool last);
   /// The closed door in reach that the rest of the way goes through.
@@ -46,6 +54,8 @@ class Walker {
 
   Pilot& pilot_;
   RoutePlanner planner_;
+  Ref<playerCrawl> crouchButton_;
+  int stalls_ = 0;  ///< Stretches in a row on which he has not moved.
 };
 
 }  // namespace vetla
