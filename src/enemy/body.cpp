@@ -1,17 +1,18 @@
 #include "enemy/body.h"
 
 #include "platform/animation/animation.h"
-#include "platform/app/engine.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/renderer.h"
 #include "platform/settings/settings.h"
+#include "services/persistent.h"
+#include "services/skin_locks.h"
 
 namespace vetla {
 
-Ref<VetlaModelScript> VetlaModelScript::instance(Engine& engine) { return engine.lasting<Ref<VetlaModelScript>>(); }
+Ref<VetlaModelScript> VetlaModelScript::instance(Engine& engine) { return instanceOf<VetlaModelScript>(engine); }
 
-void VetlaModelScript::start() { engine().lasting<Ref<VetlaModelScript>>() = this; }
+void VetlaModelScript::start() { instanceOf<VetlaModelScript>(engine()) = this; }
 
 void VetlaModelScript::playAnimation(const std::string& state) { get<Animator>().play(state); }
 
@@ -28,7 +29,7 @@ void VetlaFootstep::step() {
 
 void vetlaTextures::start() {
   rend = vetlaModel->get<Renderer>();
-  changeVetlaTexture(settings().getInt("characterChoosed"));
+  changeVetlaTexture(settings().getInt(chosenSkinKey));
 }
 
 void vetlaTextures::changeVetlaTexture(int skin) {

@@ -16,7 +16,7 @@ namespace vetla {
 
 namespace {
 
-constexpr std::string_view chosenSkinKey = "characterChoosed", firstOpenKey = "FirstOpenTime";
+constexpr std::string_view firstOpenKey = "FirstOpenTime";
 constexpr int minute = 60, hour = 60 * minute, day = 24 * hour;
 
 struct TimeLeft {

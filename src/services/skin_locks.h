@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/behaviour.h"
@@ -9,6 +10,9 @@ namespace vetla {
 
 class Button;
 class Text;
+
+/// The setting that holds the number of the skin that she wears.
+inline constexpr std::string_view chosenSkinKey = "characterChoosed";
 
 /// Unlocks skins after so much play. It stays from scene to scene to go on counting.
 /// A button's first child is its lock, and that one's first child is the text of the time left.

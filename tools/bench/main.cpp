@@ -24,6 +24,7 @@ struct Figures {
 template <class Range, class Measure = std::identity>
 double percentile(const Range& samples, double percent, Measure measure = {}) {
   std::vector<double> sorted;
+  sorted.reserve(samples.size());
   for (const auto& sample : samples) sorted.push_back(std::invoke(measure, sample));
   std::ranges::sort(sorted);
   return sorted[std::lround(double(sorted.size() - 1) * percent / 100)];

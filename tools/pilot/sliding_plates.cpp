@@ -24,7 +24,7 @@ constexpr Cells topRow = 0x000f, bottomRow = 0xf000, leftColumn = 0x1111, rightC
 
 Cells cellAt(const Object& tray, Vec3 point) {
   const Vec3 local = Vec3(glm::inverse(tray.matrix()) * Vec4(point, 1)) / cellSize;
-  return 1u << (int(side / 2 + local.z) * side + int(side / 2 - local.x));
+  return 1u << (int(side / 2.0f + local.z) * side + int(side / 2.0f - local.x));
 }
 
 Cells cellsUnder(const Object& tray, const Object& plate) {

@@ -87,7 +87,7 @@ AdvertNetwork* Adverts::choose(AdvertKind kind, std::optional<int> advertiser) {
 
 void Adverts::showInterstitial(std::function<void()> closed, std::optional<int> advertiser) {
   if (AdvertNetwork* network = choose(AdvertKind::interstitial, advertiser))
-    showFullScreen(*network, AdvertKind::interstitial, [closed](bool) {
+    showFullScreen(*network, AdvertKind::interstitial, [closed = std::move(closed)](bool) {
       if (closed) closed();
     });
 }
@@ -95,12 +95,12 @@ void Adverts::showInterstitial(std::function<void()> closed, std::optional<int> 
 void Adverts::showRewardedVideo(std::function<void(bool, const std::string&)> closed, std::optional<int> advertiser) {
   if (AdvertNetwork* network = choose(AdvertKind::rewardedVideo, advertiser))
     showFullScreen(*network, AdvertKind::rewardedVideo,
-                   [closed, name = network->name()](bool completed) { closed(completed, name); });
+                   [closed = std::move(closed), name = network->name()](bool completed) { closed(completed, name); });
 }
 
 void Adverts::showFullScreen(AdvertNetwork& network, AdvertKind kind, std::function<void(bool)> closed) {
   fullScreenFrom_ = &network;
-  network.show(kind, [this, closed](bool completed) {
+  network.show(kind, [this, closed = std::move(closed)](bool completed) {
     fullScreenFrom_ = nullptr;
     closed(completed);
   });

@@ -129,7 +129,7 @@ class ModelReader {
 
   template <class T>
   std::vector<T> readArray(int accessorIndex) const {
-    constexpr int width = sizeof(T) / sizeof(float);
+    constexpr int width = sizeof(T) / sizeof(float);  // NOLINT(bugprone-sizeof-expression): T may be a float.
     const std::vector<float> numbers = readNumbers(accessorIndex, width);
     std::vector<T> array(numbers.size() / width);
     std::memcpy(static_cast<void*>(array.data()), numbers.data(), array.size() * sizeof(T));

@@ -6,14 +6,13 @@
 #include "platform/gui/immediate_gui.h"
 #include "platform/gui/screen_picture.h"
 #include "platform/gui/widgets.h"
+#include "platform/render/tint.h"
 #include "platform/scene/behaviour.h"
 
 namespace vetla {
 namespace {
 
 float depthOf(const Object& object) { return object.position().z; }
-
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Color withinRange(Color c) {
   return {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), std::min(c.a, 1.0f)};

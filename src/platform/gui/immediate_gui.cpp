@@ -10,7 +10,8 @@ void ImmediateGui::picture(Rect where, const Picture& picture) {
 void ImmediateGui::label(Rect where, std::string text) {
   const Rect rect = fromTop(where);
   const TextStyle style = textStyle(Align::left);
-  controls_.push_back({{}, rect, false, [=](Painter& painter) { painter.drawText(text, rect, style); }});
+  const auto draw = [=, text = std::move(text)](Painter& painter) { painter.drawText(text, rect, style); };
+  controls_.push_back({{}, rect, false, draw});
 }
 
 bool ImmediateGui::button(Rect where, std::string text) {
@@ -19,7 +20,7 @@ bool ImmediateGui::button(Rect where, std::string text) {
   const bool pressed = finger && rect.contains(finger->position);
   const float grey = pressed ? 0.35f : 0.15f;
   const TextStyle style = textStyle(Align::center);
-  controls_.push_back({{}, rect, true, [=](Painter& painter) {
+  controls_.push_back({{}, rect, true, [=, text = std::move(text)](Painter& painter) {
                          painter.drawPicture({}, rect, {.color = {grey, grey, grey, 0.9f}, .cornerRadius = 6});
                          painter.drawText(text, rect, style);
                        }});

@@ -33,7 +33,8 @@ void ScreenPicture::draw(Painter& painter) const {
                         {.color = shown, .part = {0, 0, fillAmount, 1}});
   if (!text.empty())
     painter.drawText(text, where, {.font = font, .size = textSize * screenHeight, .color = shown, .shadow = true});
-  if (!engine().gui().covers(object())) engine().gui().drawKeyCap(painter, keyLabel.empty() ? key : keyLabel, where, shown.a);
+  if (!engine().gui().covers(object()))
+    engine().gui().drawKeyCap(painter, keyLabel.empty() ? key : keyLabel, where, shown.a);
 }
 
 void ScreenPicture::validate() {

@@ -15,13 +15,13 @@ namespace {
 
 constexpr const char* tooLarge = "it is too large";
 
-struct Body {
+struct CappedBody {
   std::string bytes;
   std::size_t limit;
 };
 
 std::size_t appendToBody(char* data, std::size_t, std::size_t count, void* target) {
-  Body& body = *static_cast<Body*>(target);
+  CappedBody& body = *static_cast<CappedBody*>(target);
   if (count > body.limit - body.bytes.size()) return 0;
   body.bytes.append(data, count);
   return count;
@@ -60,7 +60,7 @@ Reply failedReply(std::string error) { return {.failure = Reply::Failure::networ
 
 Reply httpGet(const std::string& address, std::size_t mostBytes, float mostSeconds, const std::atomic<bool>& givenUp) {
   constexpr long firstErrorStatus = 400;
-  Body body{.limit = mostBytes};
+  CappedBody body{.limit = mostBytes};
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), &curl_easy_cleanup);
   setRules(request.get(), mostSeconds);
   curl_easy_setopt(request.get(), CURLOPT_URL, address.c_str());

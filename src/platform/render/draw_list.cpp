@@ -4,6 +4,7 @@
 
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
+#include "platform/render/tint.h"
 
 namespace vetla {
 namespace {
@@ -12,7 +13,6 @@ using Pass = Draw::Order::Pass;
 
 constexpr int usualQueue = 2000;
 
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color opaque(Vec3 rgb) { return {rgb.r, rgb.g, rgb.b, 1}; }
 
 Picture pictureOr(const Picture& picture, const Picture& fallback) { return picture ? picture : fallback; }

@@ -21,6 +21,7 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
   if (!compiled) throw std::runtime_error(std::string("A shader would not compile: ") + problem.data());
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into a buffer as a pointer.
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 bool mentions(GLenum description, std::string_view word) {
