@@ -15,6 +15,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/room.h"
 #include "platform/scene/scene.h"
+#include "player/reach.h"
 
 namespace vetla {
 namespace {
@@ -24,8 +25,7 @@ constexpr float eyeHeight = 2.45f, crouchingEyeHeight = 1.2f;
 constexpr float armsReach = 3.7f;
 constexpr float easiestDistance = 1.8f, stoppingError = 0.15f;
 constexpr float coverDepth = 1.2f;
-/// His hands reach through layer 8.
-constexpr LayerMask seenLayers = ~(1 << 8);
+constexpr LayerMask seenLayers = ~reachThroughLayer;
 constexpr Vec3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 /// What is as flat and as long as a plank may be a bridge.
 constexpr float flatHalfHeight = 0.25f, leastBridgeHalfLength = 1.5f;
@@ -112,7 +112,7 @@ Route RoutePlanner::routeToView(const NavMesh& mesh, Vec3 from, const Goal& goal
         std::ranges::any_of(sides, [&](Vec3 side) { return sightFrom(eye + side * stoppingError, goal) < sight; });
     const float cost = glm::distance(from, feet) + (sight == Sight::covered ? coveredCost : 0) +
                        (chancy ? chancyCost : 0) + (low ? crouchingCost : 0) +
-                       awkwardCost * std::abs(glm::length(horizontal(goal.point - feet)) - easiestDistance);
+                       awkwardCost * std::abs(levelDistance(goal.point, feet) - easiestDistance);
     if (cost < leastCost) std::tie(leastCost, best, crouches) = std::tuple(cost, feet, low);
   };
   for (const float distance : {0.8f, 1.3f, easiestDistance, 2.4f, 3.0f})
@@ -178,6 +178,7 @@ void RoutePlanner::survey(const Goal& goal) {
     }
 
   std::vector<Vec3> places;
+  places.reserve(scenery.size());
   for (const Collider* collider : scenery) places.push_back(collider->worldCenter());
   if (places != sceneryPlaces_) {
     upright_.reset();
