@@ -180,6 +180,7 @@ std::vector<Layer> findLayers(std::span<const Collider* const> colliders, const 
   }
 
   std::vector<decltype(tiles)::value_type*> jobs;
+  jobs.reserve(tiles.size());
   for (auto& tile : tiles) jobs.push_back(&tile);
   std::atomic<std::size_t> nextJob = 0;
   std::vector<std::jthread> workers;
