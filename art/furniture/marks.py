@@ -1,4 +1,4 @@
-"""Stains and writing, laid over a wall or a floor. art/pictures/marks.py paints the two sheets in the order given here."""
+"""Stains and writing, laid over a wall or a floor. art/pictures/marks.py paints the two sheets in this order."""
 
 import numpy as np
 

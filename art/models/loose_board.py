@@ -9,4 +9,5 @@ def loose_board(m):
         m.box("black", (0.37, 0.01, length + 0.02), (x, 0.006, 0), skip="-y")
         m.beam("old_wood", (x, 0.005, -length / 2), (x, lift, length / 2), (0.34, 0.04), tint=tint)
         for side in (-0.09, 0.09):
-            m.lathe("rust", [(0.01, 0), (0.01, 0.07), (0.03, 0.07), (0, 0.08)], (x + side, lift, length / 2 - 0.12), sides=4)
+            m.lathe("rust", [(0.01, 0), (0.01, 0.07), (0.03, 0.07), (0, 0.08)], (x + side, lift, length / 2 - 0.12),
+                    sides=4)

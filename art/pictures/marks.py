@@ -53,7 +53,8 @@ def torn(brush):
 def mould(brush):
     growth = 0.75 - FROM_MIDDLE + 0.14 * brush.noise(90)
     specks = ramp(brush.noise(5, roughness=2) + 3.2 * growth, 1, 2.4)
-    return mix("#3c3a24", "#14160f", specks), np.maximum(0.8 * specks, 0.5 * ramp(growth, -0.1, 0.6)) * ramp(growth, -0.2, 0.1)
+    return mix("#3c3a24", "#14160f", specks), np.maximum(0.8 * specks, 0.5 * ramp(growth, -0.1, 0.6)) * ramp(growth,
+                                                                                                             -0.2, 0.1)
 
 
 def leak(brush):
@@ -78,7 +79,8 @@ def hands(brush):
     pressed, slid = hand(-0.2, 0.2, -14, 1), hand(0.17, 0.12, 9, -1)
     smear = np.mean([np.roll(slid, step, axis=0) * (1 - step / 240) for step in range(0, 240, 4)], axis=0)
     wet = np.maximum(pressed, slid) * ramp(brush.noise(6), -2.2, -0.3)
-    return bloody(brush, with_runs(brush, np.maximum(wet, np.clip(smear * (3 + 1.3 * brush.noise(3, 300)), 0, 0.8)), 7, 150))
+    return bloody(brush,
+                  with_runs(brush, np.maximum(wet, np.clip(smear * (3 + 1.3 * brush.noise(3, 300)), 0, 0.8)), 7, 150))
 
 
 def claws(brush):

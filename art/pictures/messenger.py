@@ -64,7 +64,8 @@ def back(pen):
 
 
 def star(pen):
-    points = [point for pair in zip(arc((0, -0.03), 0.5, 90, 450, 5), arc((0, -0.03), 0.23, 126, 486, 5)) for point in pair]
+    points = [point for pair in zip(arc((0, -0.03), 0.5, 90, 450, 5), arc((0, -0.03), 0.23, 126, 486, 5))
+              for point in pair]
     pen.line(points[:11], 0.07)
 
 

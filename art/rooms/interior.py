@@ -81,7 +81,8 @@ def beams(m, room, holes):
     along, across = (inner(room.x), inner(room.z))[::order]
     depth, y = min(0.42, room.height / 12), room.floor + room.height
     for place in np.linspace(*across, round(np.ptp(across) / 3.6) + 1)[1:-1]:
-        gaps = [gap for gap, width in ((hole.x, hole.z)[::order] for hole in holes) if width[0] - 0.2 < place < width[1] + 0.2]
+        gaps = [gap for gap,
+                width in ((hole.x, hole.z)[::order] for hole in holes) if width[0] - 0.2 < place < width[1] + 0.2]
         for stretch in cuts(along, [mark for gap in gaps for mark in gap]):
             if not any(within(gap, stretch) for gap in gaps):
                 (x0, z0), (x1, z1) = (stretch[0], place - 0.22)[::order], (stretch[1], place + 0.22)[::order]
@@ -98,10 +99,12 @@ def roof_space(m, room, material, tint):
             m.span(wood, (x - 0.12, -2.9, -2.7 / pitch), (x + 0.12, -2.5, 2.7 / pitch), skip="-z +z +y")
         for _ in m.mirrored("z"):
             eaves = -half * pitch
-            m.add(material, [[(west, 0, 0), (east, 0, 0), (east, eaves, half), (west, eaves, half)]], tint=tint, grain="z")
+            m.add(material, [[(west, 0, 0), (east, 0, 0), (east, eaves, half), (west, eaves, half)]], tint=tint,
+                  grain="z")
             m.collider((east - west, 0.6, np.hypot(half, eaves)), ((west + east) / 2, eaves / 2 + 0.2, half / 2),
                        (np.degrees(np.arctan(pitch)), 0, 0))
-            m.beam(wood, (west, 0.7 * eaves - 0.2, 0.7 * half), (east, 0.7 * eaves - 0.2, 0.7 * half), 0.35, skip="-z +z")
+            m.beam(wood, (west, 0.7 * eaves - 0.2, 0.7 * half), (east, 0.7 * eaves - 0.2, 0.7 * half), 0.35,
+                   skip="-z +z")
             for x in trusses:
                 m.beam(wood, (x, -0.25, 0), (x, eaves - 0.25, half), (0.32, 0.5), skip="+y -z +z")
                 m.span(wood, (x - 0.14, -room.height, half - 0.25), (x + 0.14, eaves, half), skip="+z -y +y")

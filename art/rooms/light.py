@@ -44,7 +44,8 @@ class Lamp:
 
 def moonbeam(target, towards_moon, distance, brightness, cone):
     towards_moon = unit(np.array(towards_moon, float))
-    return Lamp(target + distance * towards_moon, MOON, brightness * WATTS * distance ** 2, distance / 160, -towards_moon, cone)
+    return Lamp(target + distance * towards_moon, MOON, brightness * WATTS * distance ** 2, distance / 160,
+                -towards_moon, cone)
 
 
 def lamps_of(room, model):
@@ -75,7 +76,8 @@ def scenery(models, shut_gaps):
         a, b, c, d = (gap.point(gap.span[i], gap.heights[j]) for i, j in [(0, 0), (1, 0), (1, 1), (0, 1)])
         triangles += [(a, b, c), (a, c, d)]
         paints += [(0.15, 0.1, 0.07, False)] * 2
-    return {"triangles": np.array(triangles), "paints": np.array(paints, float), "shades": np.reshape(shades, (-1, 3, 3))}
+    return {"triangles": np.array(triangles), "paints": np.array(paints, float),
+            "shades": np.reshape(shades, (-1, 3, 3))}
 
 
 def measure(surroundings, lamps, points, normals, samples):
@@ -113,7 +115,8 @@ def smoothed(room, measured, points, normals, texel):
             values = mix @ values
         return values
 
-    return blended(room, blur(measured["direct"], 1, 2), blur(measured["bounced"], 2, 14), blur(measured["occlusion"], 2, 4))
+    return blended(room, blur(measured["direct"], 1, 2), blur(measured["bounced"], 2, 14),
+                   blur(measured["occlusion"], 2, 4))
 
 
 def stains(room, points, normals):
@@ -127,7 +130,8 @@ def stains(room, points, normals):
 
     upright = 1 - np.abs(normals[:, 1])
     height = (points[:, 1] - room.floor) / room.height
-    damp = 0.75 * noise(np.array([2.2, 3.4, 2.2])) + upright * (0.35 * noise(np.array([0.6, 7, 0.6])) + 3.2 * (height - 0.5) ** 2)
+    damp = 0.75 * noise(np.array([2.2, 3.4,
+                                  2.2])) + upright * (0.35 * noise(np.array([0.6, 7, 0.6])) + 3.2 * (height - 0.5) ** 2)
     amount = np.clip((damp - 0.55) * 1.3, 0, 1) * 0.7 + 0.3 * np.exp(-((damp - 0.75) / 0.09) ** 2)
     return 1 - room.get("damp", 0.6) * amount[:, None] * (1 - colour("#76807c" if room.outdoors else "#94805c"))
 
@@ -147,7 +151,8 @@ class Probes:
         self.normals = np.tile(np.repeat(SIDES_OF_A_PROBE, self.REPEATS, axis=0), (len(self.places), 1))
 
     def picture(self, room, measured):
-        mean = {key: values.reshape(-1, self.REPEATS, *values.shape[1:]).mean(axis=1) for key, values in measured.items()}
+        mean = {key: values.reshape(-1, self.REPEATS, *values.shape[1:]).mean(axis=1)
+                for key, values in measured.items()}
         light = blended(room, mean["direct"], mean["bounced"], mean["occlusion"] / 2).reshape(-1, 6, 3)
         light = 0.75 * light + 0.25 * light.mean(axis=1, keepdims=True)
         free = np.flatnonzero(mean["inside"].reshape(-1, 6).mean(axis=1) < BURIED / 2)

@@ -183,7 +183,8 @@ def mirror(brush):
     cracks = blur((shard != np.roll(shard, 2, axis=0)) | (shard != np.roll(shard, 2, axis=1)), 0.8)
     glass = mix("#2c3438", "#8a9aa0", 0.45 + 0.3 * np.sin(7 * (X + 0.6 * Y) + 1.2 * brush.per_cell(shard)))
     edge = np.maximum(np.abs(X - 0.5), np.abs(Y - 0.5))
-    return mix(mix(glass, "#d0d8d8", cracks), "#241e16", 0.8 * ramp(brush.noise(12, roughness=2) + 14 * (edge - 0.42), 0, 1.6))
+    return mix(mix(glass, "#d0d8d8", cracks), "#241e16",
+               0.8 * ramp(brush.noise(12, roughness=2) + 14 * (edge - 0.42), 0, 1.6))
 
 
 @texture
@@ -195,9 +196,11 @@ def carton(brush):
             pen.line([(x, 0.33), (x, 0.25)], 0.025)
 
     ink = (lettering("MYRVAKTS", 38, (0.25, 0.38)) + lettering("KAFFE", 66, (0.25, 0.5)) + drawn(arrows)
-           + lettering("24 burkar", 36, (0.25, 0.62)) + (np.abs(np.abs(Y - 0.5) - 0.19) < 0.006) * (np.abs(X - 0.25) < 0.2))
+           + lettering("24 burkar", 36,
+                       (0.25, 0.62)) + (np.abs(np.abs(Y - 0.5) - 0.19) < 0.006) * (np.abs(X - 0.25) < 0.2))
     card = mix("#9c7c52", "#4a1c14", 1.6 * blur(ink, 1) * ramp(brush.noise(5), -2.4, -0.4))
-    card = mix(mix(card, "#b8a57c", np.abs(X - 0.75) < 0.05 + 0.002 * brush.noise(6)), "#3a2c1c", 0.7 * (np.abs(X - 0.75) < 0.003))
+    card = mix(mix(card, "#b8a57c", np.abs(X - 0.75) < 0.05 + 0.002 * brush.noise(6)), "#3a2c1c",
+               0.7 * (np.abs(X - 0.75) < 0.003))
     worn = ramp(np.minimum(to_line(X, 2), to_line(Y, 1)) + 4 * brush.noise(14), 16, -4)
     soaked = ramp(Y + 0.04 * brush.noise(60), 0.78, 0.84)
     return brush.age(shaded(card, (1 - 0.35 * worn) * (1 - 0.35 * soaked) * (1 + 0.03 * np.sin(400 * X))), 2)

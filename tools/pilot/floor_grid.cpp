@@ -80,7 +80,8 @@ FloorGrid::Distances FloorGrid::spread(const std::vector<Start>& starts, float f
   for (const auto& [cell, distance] : starts) frontier.emplace(distances.to[cell] = distance, cell);
 
   while (!frontier.empty() && frontier.top().first < farthest) {
-    const auto [distance, cell] = frontier.top();
+    const float distance = frontier.top().first;
+    const auto cell = frontier.top().second;
     frontier.pop();
     if (distance > distances.to[cell]) continue;
 
