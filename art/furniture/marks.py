@@ -1,5 +1,7 @@
 """Stains and writing, laid over a wall or a floor. art/pictures/marks.py paints the two sheets in this order."""
 
+import zlib
+
 import numpy as np
 
 from kit.materials import MATERIALS, Material
@@ -7,7 +9,9 @@ from kit.materials import MATERIALS, Material
 from . import piece
 from .joinery import LYING
 
-MARKS = ["torn", "torn", "torn", "torn", "mould", "mould", "leak", "leak", "hands", "claws", "pool", "drag"]
+SHAPES = {"torn": 16, "mould": 10, "leak": 10, "hands": 4, "claws": 4, "pool": 4, "drag": 3, "puddle": 3, "ruts": 2}
+MARKS = [kind for kind, count in SHAPES.items() for _ in range(count)]
+COLUMNS = 8
 SCRAWLS = {
     "hears": "SHE HEARS\nEVERYTHING", "two": "THERE ARE\nTWO OF HER", "bed": "UNDER\nTHE BED", "out": "LET ME\nOUT",
     "crawl": "SHE CAN'T\nCRAWL", "floor": "THE FLOOR\nIS ROTTEN", "stay": "STAY FOR\nSUPPER", "hush": "HUSH NOW\nHUSH",
@@ -25,10 +29,13 @@ def cell(number, columns, rows):
 
 @piece
 def mark(m, of, size=2, lying=False):
-    """On a wall, or `lying` on the floor. Of several of a kind it takes any, either way round."""
-    choices = [number for number, kind in enumerate(MARKS) if kind == of]
-    left, bottom, right, top = cell(m.random.choice(choices), 4, 3)
-    if len(choices) > 1 and m.random.random() < 0.5:
+    """On a wall, or `lying` on the floor. A room goes through the shapes of a kind in turn, and flips what it can."""
+    laid = sum(face.material == "marks" for face in m.root.faces)
+    shape = (zlib.crc32(m.root.name.encode()) + laid) % SHAPES[of]
+    left, bottom, right, top = cell(MARKS.index(of) + shape, COLUMNS, len(MARKS) // COLUMNS)
+    if m.random.integers(2) and of in ("mould", "pool", "drag", "puddle"):
+        bottom, top = top, bottom
+    if m.random.random() < 0.5 and of != "drag":
         left, right = right, left
     m.picture("marks", np.broadcast_to(size, 2), (0, 0.04, 0) if lying else (0, 0, 0.015), turn=LYING if lying else 0,
               region=(left, bottom, right, top))

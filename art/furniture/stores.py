@@ -98,21 +98,6 @@ def firewood(m, width=3, rows=3):
 
 
 @piece
-def dust_sheet(m, size=(2.6, 2, 1.6)):
-    """Some forgotten piece, under a sheet."""
-    width, height, depth = size
-    around = np.linspace(0, 2 * np.pi, 28, endpoint=False)
-    rim = np.column_stack([np.cos(around), np.zeros(28), np.sin(around)])
-    rim = np.sign(rim) * np.abs(rim) ** 0.45 * (width / 2, 0, depth / 2)
-    folds = 1 + m.random.uniform(0.02, 0.12, (28, 1)) * (-1) ** np.arange(28)[:, None]
-    slope = np.outer(np.sin(around + m.random.uniform(0, 6)) - 1, (0, 0.09 * height, 0))
-    rings = [rim * folds * 1.12, rim * folds ** 0.7 + (0, 0.4 * height, 0), rim * 0.97 + slope + (0, 0.94 * height, 0),
-             rim * 0.8 + slope + (0, height, 0), rim * 0 + (0, 0.9 * height, 0)]
-    m.loft("linen", rings, caps=False, smooth=100, tint="#b0aa9c")
-    m.collider((width + 0.2, height, depth + 0.2), (0, height / 2, 0))
-
-
-@piece
 def tyres(m, count=3):
     for i in range(count):
         m.lathe("rubber", [(0.4, 0.2), (0.45, 0.02), (0.72, 0), (0.8, 0.2), (0.72, 0.4), (0.45, 0.38), (0.4, 0.2)],

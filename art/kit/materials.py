@@ -125,5 +125,5 @@ MATERIALS = {
     "newspaper": _cloth("newspaper", 2.6),
     # Pictures, to be shown whole or by the quarter.
     **{name: _tiled(name, 1)
-       for name in ["landscapes", "portraits", "ornaments", "book_spines", "carpet", "mirror", "carton"]},
+       for name in ["landscapes", "portraits", "ornaments", "book_spines", "carpet", "mirror", "carton", "front_pages"]},
 }

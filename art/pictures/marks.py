@@ -4,7 +4,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 from scipy import ndimage
 
-from furniture.marks import MARKS, SCRAWLS
+from furniture.marks import COLUMNS, MARKS, SCRAWLS
 from textures.paint import SIZE, X, Y, Brush, blur, mix, ramp, relief, shaded, stencil
 
 from . import picture
@@ -32,14 +32,24 @@ def with_runs(brush, wet, count, longest):
     return wet
 
 
+def from_spine(brush):
+    """Like FROM_MIDDLE, but from a crooked line, so that one blot is a streak and the next has lobes."""
+    angle, reach = brush.random.uniform(0, np.pi), brush.random.uniform(0.08, 0.25)
+    end = reach * np.array([np.cos(angle), np.sin(angle)])
+    knee = brush.random.uniform(-0.14, 0.14, 2)
+    spine = 0.5 + np.concatenate([np.linspace(-end, knee, 5), np.linspace(knee, end, 5)])
+    thinness = np.linspace(*brush.random.uniform(0, 0.36, 2), len(spine))
+    return np.min([2 * np.hypot(X - x, Y - y) + thin for (x, y), thin in zip(spine, thinness)], axis=0)
+
+
 def bloody(brush, wet):
     return mix("#74201a", "#3c0b09", blur(wet, 5) + 0.25 * brush.noise(14)), 0.92 * wet
 
 
 def torn(brush):
     """Paper gone from the plaster, and plaster from the laths."""
-    depth = 0.56 - FROM_MIDDLE + 0.15 * brush.noise(110, 200, roughness=1.9) * ramp(FROM_MIDDLE, 1, 0.6)
-    hole = ramp(depth + 0.07 * brush.noise(45, roughness=1.9), 0.27, 0.285)
+    depth = 0.5 - from_spine(brush) + 0.11 * brush.noise(90, 170, roughness=1.9) - 0.5 * ramp(FROM_MIDDLE, 0.7, 1.1)
+    hole = ramp(depth + 0.07 * brush.noise(45, roughness=1.9) - brush.random.uniform(0.12, 0.42), 0, 0.015)
     lath = (Y * 15 + 0.04 * brush.noise(200)) % 1
     laths = shaded("#6f5a42", (0.2 + 0.8 * ramp(lath, 0.2, 0.3)) * (1 + 0.14 * brush.noise(70, 2)))
     wall = mix(shaded("#8a8170", 1 + 0.07 * brush.noise(25, roughness=2)),
@@ -51,7 +61,7 @@ def torn(brush):
 
 
 def mould(brush):
-    growth = 0.75 - FROM_MIDDLE + 0.14 * brush.noise(90)
+    growth = 0.68 - from_spine(brush) + 0.15 * brush.noise(70) - 0.4 * ramp(FROM_MIDDLE, 0.7, 1.1)
     specks = ramp(brush.noise(5, roughness=2) + 3.2 * growth, 1, 2.4)
     return mix("#3c3a24", "#14160f", specks), np.maximum(0.8 * specks, 0.5 * ramp(growth, -0.1, 0.6)) * ramp(growth,
                                                                                                              -0.2, 0.1)
@@ -59,7 +69,9 @@ def mould(brush):
 
 def leak(brush):
     """It comes from the top."""
-    depth = (1 - (2.2 * X - 1.1) ** 2) * (0.6 + 0.16 * brush.noise(16, 900)) - Y + 0.03 * brush.noise(40)
+    across = 2.2 * X ** brush.random.uniform(0.6, 1.6) - 1.1
+    length = brush.random.uniform(0.35, 0.62) + 0.15 * brush.noise(brush.random.uniform(12, 50), 900)
+    depth = (1 - across ** 2) * np.maximum(length, 0.1) - Y + 0.03 * brush.noise(40)
     tide = np.exp(-(depth / 0.018) ** 2)
     return mix("#4a3418", "#20180e", ramp(depth, 0, 0.6)), 0.3 * tide + ramp(depth, -0.01, 0.02) * (0.3 + 0.6 * depth)
 
@@ -76,7 +88,8 @@ def hands(brush):
                 pen.dot((x, y) + length * along, 0.015)
         return warped(brush, drawn(draw), 1.5, 12)
 
-    pressed, slid = hand(-0.2, 0.2, -14, 1), hand(0.17, 0.12, 9, -1)
+    pressed, slid = (hand(0.18 * side, brush.random.uniform(0, 0.22), side * brush.random.uniform(-8, 28), -side)
+                     for side in (-1, 1))
     smear = np.mean([np.roll(slid, step, axis=0) * (1 - step / 240) for step in range(0, 240, 4)], axis=0)
     wet = np.maximum(pressed, slid) * ramp(brush.noise(6), -2.2, -0.3)
     return bloody(brush,
@@ -89,7 +102,7 @@ def claws(brush):
             for finger in range(4):
                 pen.leaf(np.array((x + 0.05 * finger, y - 0.02 * (finger - 1.5) ** 2)), angle, 0.58, 0.016, bend=0.1)
 
-    swipes = [(-0.3, 0.4, 172), (0.14, 0.33, 188), (-0.05, 0.18, 178)]
+    swipes = [(x, brush.random.uniform(0.16, 0.4), brush.random.uniform(166, 194)) for x in (-0.3, -0.07, 0.14)]
     gouges = warped(brush, drawn(draw), 1.2, 10) * ramp(brush.noise(4, 14), -2, -0.5)
     return mix("#1c140c", "#cbbd9e", gouges), np.maximum(gouges, 0.8 * np.roll(gouges, 3, axis=1))
 
@@ -104,6 +117,21 @@ def drag(brush):
     band = 1 - ((Y - 0.5 - 0.07 * np.sin(7 * X)) / 0.3) ** 2
     return bloody(brush, ramp(band + 0.45 * brush.noise(260, 7) + 0.2 * brush.noise(20) - 0.9 * X, 0, 0.9)
                   * ramp(band, -0.4, 0.2) * ramp(X + 0.04 * brush.noise(30), 0.04, 0.2))
+
+
+def puddle(brush):
+    """The sky lies in it, and the ground round it is dark with wet."""
+    depth = 0.5 - from_spine(brush) + 0.06 * brush.noise(70) + 0.012 * brush.noise(8) - 0.5 * ramp(FROM_MIDDLE, 0.7, 1.1)
+    water = mix("#3c3e40", "#969a9c", ramp(depth, 0, 0.2) * (0.7 + 0.2 * brush.noise(200, 90)))
+    return mix("#17130f", water, ramp(depth, 0, 0.02)), np.maximum(ramp(depth, -0.01, 0.01), 0.75 * ramp(depth, -0.25, 0))
+
+
+def ruts(brush):
+    """A cart has gone from left to right, many times."""
+    off_track = np.abs(np.abs(Y - 0.5 - 0.05 * np.sin(2 * np.pi * X)) - 0.24) + 0.012 * brush.noise(20, 30)
+    worn = ramp(off_track, 0.11, 0.03) * (0.8 + 0.12 * brush.noise(200, 6))
+    water = ramp(0.02 * brush.noise(50, 200) - off_track, -0.012, 0)
+    return mix("#1e1812", "#727678", water), worn * ramp(np.minimum(X, 1 - X), 0, 0.14)
 
 
 def daubed(brush, words):
@@ -133,12 +161,12 @@ def sheet(cells, columns):
 
 @picture("stains/marks")
 def marks():
-    painters = {paint.__name__: paint for paint in (torn, mould, leak, hands, claws, pool, drag)}
+    painters = {paint.__name__: paint for paint in (torn, mould, leak, hands, claws, pool, drag, puddle, ruts)}
     cells = []
     for number, kind in enumerate(MARKS):
         colours, cover = painters[kind](Brush(f"{kind} {number}"))
         cells.append(np.dstack([colours, cover * INSIDE]).reshape(SIZE // 2, 2, SIZE // 2, 2, 4).mean(axis=(1, 3)))
-    return sheet(cells, 4)
+    return sheet(cells, COLUMNS)
 
 
 @picture("stains/scrawls")

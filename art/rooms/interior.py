@@ -4,7 +4,7 @@ import itertools
 
 import numpy as np
 
-from furniture.marks import mark
+from furniture.marks import cell, mark
 
 from . import joinery, stairs
 from .plan import SIDES, SKIN, SLAB, finish
@@ -122,6 +122,7 @@ def wall(m, room, side):
         face.face(m, [(*finish(wainscot), 0)] + bands if wainscot else bands)
         face.solid(m, room.height + SLAB / 2)
         decay(m, room, face)
+        paste_pages(m, room, face)
         if wainscot:
             face.run(m, trim, raised(DADO_RAIL, DADO_HEIGHT))
         if not room.get("rough"):
@@ -152,6 +153,24 @@ def decay(m, room, face):
             is_clear &= all(np.linalg.norm(m.position() - place) > 2.5 for place in written)
             if is_clear and m.random.random() < room.get("damp", 0.6) + 0.15:
                 mark(m, kind, (width, height))
+
+
+def paste_pages(m, room, face):
+    """A wall of newspaper has a newer layer, put up page by page, and here and there fallen off again."""
+    if finish(room.get("walls"))[0] != "newspaper":
+        return
+    start, end = face.local(face.span)
+    x = start + 0.25
+    while x + (width := m.random.uniform(0.8, 1.3)) < end - 0.2:
+        middle, y = x + width / 2, DADO_HEIGHT + m.random.uniform(0.1, 0.5)
+        is_clear = all(abs(middle - face.sign * gap.middle) > (np.ptp(gap.span) + width) / 2 for gap in face.gaps)
+        while is_clear and y + (height := width * m.random.uniform(1.15, 1.4)) < room.height:
+            if m.random.random() < 0.88:
+                yellowed = np.array([1, 0.96, 0.86]) ** m.random.uniform(0, 2) * m.random.uniform(0.72, 1)
+                m.picture("front_pages", (width - 0.06, height - 0.06), (middle, y + height / 2, 0.012), tint=yellowed,
+                          turn=(0, 0, m.random.uniform(-2.2, 2.2)), region=cell(m.random.integers(12), 4, 3))
+            y += height
+        x += width
 
 
 def dress(m, room, gap, width, height):

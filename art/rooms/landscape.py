@@ -57,9 +57,9 @@ def forest(m, x, z, trees, height=(17, 27)):
             spruce(m, m.random.uniform(*height))
 
 
-def backdrop(m, name, layer, at=0):
+def backdrop(m, name, layer, at=0, **extras):
     """An object that is drawn behind the world, whatever the far plane. Layers are painted over each other in order."""
-    return m.part(name, at, Renderer={"sky": True, "renderQueue": layer})
+    return m.part(name, at, Renderer={"sky": True, "renderQueue": layer}, **extras)
 
 
 def sky(m, room):
@@ -96,7 +96,8 @@ def skyline(m, room):
     """The far plane fades things to black and then cuts them off. A black copy behind them keeps their outline."""
     outlines = [face.points for face in m.root.faces if face.material != "paint_white"
                 and face.points[:, 1].max() > room.floor + 4 and np.linalg.norm(area_vector(face.points)) > 0.2]
-    with backdrop(m, "Skyline", 4):
+    mist(m, room)
+    with backdrop(m, "Skyline", 5):
         for side in room.get("fence"):
             face = Wall(side, room.line(side), room.span(side), room.floor, None, [])
             start, end = face.local(face.span)
@@ -107,6 +108,26 @@ def skyline(m, room):
         m.add("glow", outlines, tint=0)
 
 
+def mist(m, room):
+    """In fog, a grey dome hides the clouds, the stars and the far forest. The moon is a paler patch in it."""
+    middle, moon = (sum(room.x) / 2, room.floor, sum(room.z) / 2), unit(np.array(room.get("moon")))
+
+    def grey(point):
+        way = unit(point)
+        return np.array([0.74, 0.82, 1]) * (0.06 + 0.11 * max(0, way[1]) ** 0.5 + 0.16 * max(0, way @ moon) ** 24)
+
+    with backdrop(m, "Mist", 4, middle, ShownInFog={}):
+        m.add("glow", dome(range(-10, 91, 10), 32), tint=grey)
+
+
+def dome(degrees_up, sides):
+    """Quads seen from inside."""
+    rings = SKY_RADIUS * np.array([[(np.cos(up) * np.cos(round_), np.sin(up), np.cos(up) * np.sin(round_))
+                                    for round_ in np.linspace(0, 2 * np.pi, sides + 1)] for up in np.radians(degrees_up)])
+    return np.array([[low[i], low[i + 1], high[i + 1], high[i]] for low, high in zip(rings, rings[1:])
+                     for i in range(sides)])
+
+
 def facing_us(m, direction, share):
     """A frame in the sky whose +z looks back at the ground."""
     x, y, z = direction = unit(np.array(direction, float))
@@ -114,10 +135,6 @@ def facing_us(m, direction, share):
 
 
 def clouds(m):
-    rings = [[(SKY_RADIUS * np.cos(up) * np.cos(round_), SKY_RADIUS * np.sin(up),
-               SKY_RADIUS * np.cos(up) * np.sin(round_))
-              for round_ in np.linspace(0, 2 * np.pi, 17)] for up in np.radians([0, 8, 20, 35, 55, 90])]
-    quads = np.array([[low[i], low[i + 1], high[i + 1], high[i]] for low, high in zip(rings, rings[1:])
-                      for i in range(16)])
+    quads = dome([0, 8, 20, 35, 55, 90], 16)
     overhead = quads[:, :, ::2] * SKY_RADIUS / (quads[:, :, 1:2] + 0.6 * SKY_RADIUS)
     m.add("night_sky", quads, overhead, tint=lambda point: 1 - 0.4 * max(0, point[1]) / SKY_RADIUS)

@@ -1,6 +1,7 @@
 #include "platform/app/engine.h"
 #include "platform/render/graphics.h"
-#include "platform/scene/component.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/behaviour.h"
 
 namespace vetla {
 
@@ -17,6 +18,12 @@ class SceneFog : public Component {
   void awake() override { engine().graphics().fog = {on, color, startDistance, endDistance}; }
 };
 
-REGISTER_COMPONENTS(SceneFog)
+/// Draws its object only while there is fog. The sky takes no fog, so a misty one is hung before it.
+class ShownInFog : public Behaviour {
+ public:
+  void update() override { get<Renderer>().setEnabled(engine().graphics().fog.enabled); }
+};
+
+REGISTER_COMPONENTS(SceneFog, ShownInFog)
 
 }  // namespace vetla
