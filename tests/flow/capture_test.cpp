@@ -132,6 +132,17 @@ TEST_F(Capture, FoundUnderABedWithATrapOnHisLegHeCanWalkTheNextDay) {
   expectFreshDay(2);
 }
 
+TEST_F(Capture, ATrapDoesNotStandHimUpThroughTheRoofOfTheCrawlSpace) {
+  startGame({.enemies = false});
+  pilot().tap("PlayerHukarSigButton");
+  player().setPosition({34, -5.55f, 6});
+  run(0.2s);
+  scene().place(firstEnemy().bearTrap, {34, -6.4f, 6}, noRotation);
+  run(1s);
+  EXPECT_LT(view().object().position().y, -4.3f);
+  EXPECT_TRUE(pilot().showing("Joystick"));
+}
+
 TEST_F(Capture, AFallWhileSheLiesKnockedOutBringsHerBackForTheNextDay) {
   startGame();
   firstEnemy().hitByArrow = true;

@@ -61,7 +61,8 @@ void BearTrap::findThePlayer() {
 }
 
 void BearTrap::onTriggerEnter(Collider& other) {
-  if (!beartrapOn && timerStart && other.hasTag("Player")) {
+  // In the mouth of a crawl hole it would stand him up through the roof, from where he can't see it to pry it open.
+  if (!beartrapOn && timerStart && other.hasTag("Player") && !firstEnemy().playerInHole) {
     snap();
     holdPlayer();
   } else if (!beartrapOn && std::ranges::count(heavyItems, other.object().tag()) > 0) {
