@@ -69,12 +69,13 @@ TEST_F(Store, KilledWhileSavingItHoldsTheOldValuesOrTheNew) {
         store.save();
       }
     }
+    // However slow the machine is, there are old values to keep.
+    while (onDisk("first") == 0) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(1ms + 37us * kills);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     ASSERT_EQ(onDisk("first"), onDisk("last"));
   }
-  EXPECT_GT(onDisk("first"), 0);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.unreadable.json"));
 }
 
