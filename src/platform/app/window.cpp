@@ -8,6 +8,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Were the graphics driver unloaded, all that its globals hold would be reported as leaked.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+// On a machine without a message bus, the window library's one attempt to reach it leaves a kilobyte behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace vetla {
