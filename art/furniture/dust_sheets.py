@@ -10,8 +10,7 @@ SHAPES = {
               (0, 1, 0, 1, 0.44)],
     "piano": [(0, 1, 0, 0.45, 1), (0, 1, 0, 1, 0.56)],
     "dresser": [(0.4, 0.6, 0.1, 0.3, 1), (0.2, 0.8, 0.1, 0.3, 0.92), (0, 1, 0, 1, 0.45)],
-    "table": [(0.2, 0.3, 0.4, 0.6, 1), (0.6, 0.8, 0.25, 0.6, 0.78), (0, 1, 0, 1, 0.6)],
-    "bust": [(0.4, 0.6, 0.4, 0.6, 1), (0.3, 0.7, 0.28, 0.72, 0.96), (0, 1, 0.28, 0.72, 0.78), (0, 1, 0, 1, 0.5)],
+    "table": [(0.1, 0.6, 0.14, 0.72, 1), (0.1, 0.9, 0.14, 0.72, 0.8), (0, 1, 0, 1, 0.6)],
 }
 STEPS = 10, 7
 STEEPNESS = 7  # of cloth that falls from one top to the next
@@ -53,3 +52,17 @@ def dust_sheet(m, over="chair", size=(2.6, 2, 1.6)):
         m.lathe("walnut", [(0.06, 0), (0.1, 0.1), (0.06, 0.2), (0.11, HEM + 0.2)],
                 (width / 2 - 0.2, 0, depth / 2 - 0.2), sides=5)
     m.collider((width + 0.2, height, depth + 0.2), (0, height / 2, 0))
+
+
+@piece
+def shrouded_figure(m, height=3.6):
+    """Only a tailor's dummy, surely."""
+    around = np.linspace(0, 2 * np.pi, 16, endpoint=False)
+    outline = [(1.25, 0.68, 0.46), (0.92, 0.62, 0.36), (0.78, 0.4, 0.3), (0.62, 0.25, 0.27), (0.28, 0.27, 0.3),
+               (0.08, 0.18, 0.2), (0, 0, 0)]  # how far below the crown, half the width, half the depth
+    rings = [np.column_stack([x * np.cos(around), np.full(16, height - down), z * np.sin(around) + 0.16 * (1.25 - down)])
+             for down, x, z in outline]
+    m.loft("linen", rings, caps=False, smooth=100, tint=CLOTH)
+    skirt(m, rings[0])
+    m.lathe("walnut", [(0.6, 0), (0.55, 0.1), (0.1, 0.16), (0.08, HEM + 0.2)], sides=8)
+    m.collider((1.6, height, 1.6), (0, height / 2, 0))
