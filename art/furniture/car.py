@@ -65,7 +65,7 @@ def _flank(m):
                      (-2.35, [(-1.05, 0.6), (-1.4, 1.4), (-2.5, 1.65), (-3.55, 1.25), (-4.05, 0.6)])]:
         m.extrude("enamel", curve(crest, 2) + arc((z, 0.6), 0.8, 180, 0, 6), 0.8, (1.42, 0, 0), turn=SIDE_VIEW,
                   bevel=0.13, smooth=60, tint=coachwork)
-        m.plate("black", arc((z, 0.6), 0.8, 0, 180, 4), (1.2, 0, 0), turn=90, scale=(-1, 1, 1))
+        m.plate("black", arc((z, 0.6), 0.8, 0, 180, 4), (1.22, 0, 0), turn=90, scale=(-1, 1, 1))
         with m.at((1.5, 0.62, z), (0, 0, -90)):
             m.lathe("rubber", [(0.55, -0.22), (0.66, -0.1), (0.66, 0.14), (0.56, 0.25), (0.4, 0.2)], sides=12)
             m.lathe("steel", [(0.4, 0.2), (0.26, 0.16), (0.2, 0.27), (0, 0.3)], sides=12, tint=0.8)
@@ -113,8 +113,8 @@ def _cabin(m, name):
     width, height = GLOVE_BOX
     low, left = WAIST - height, 1.38 - width
     board(m, "enamel", (-1.42, low, 0.85), (left, WAIST, 1.42), skip="+z", tint=PAINT)
-    with m.at((left + width / 2, 0, 1.58), 180):
-        carcass(m, "iron", width, low, WAIST, 0.73, wall=0.03, lining="iron")
+    with m.at((left + width / 2, 0, 1.56), 180):
+        carcass(m, "iron", width, low, WAIST, 0.71, wall=0.03, lining="iron")
     m.marker(f"{name}GloveHinge", (left + width / 2, low, 0.85), 180)
     m.marker(f"{name}GloveBox", (left + width / 2, low + 0.03, 1.08))
     with m.at((-0.7, 1.6, 0.845), 180):

@@ -70,12 +70,13 @@ class Building:
 
         face = Wall(OPPOSITE[side], line, (along[0] - SKIN, along[1] + SKIN), place.floor, top, passable)
         plinth = self.entry.get("plinth", PLINTH_HEIGHT)
+        proud = 0.06 + 0.004 * self.eaves  # Where two buildings meet, the corner boards of the taller cover the other's.
         with face.frame(m):
             face.face(m, [("stone", 0.9, 0), (*finish(self.entry["walls"]), plinth)])
             face.run(m, TRIM, [(0, plinth - 0.05), (0.14, plinth), (0, plinth + 0.18)], tint=0.7)
             for corner, inward in zip(face.local(face.span), (1, -1)):
-                m.span(TRIM, (corner - 0.08 * inward, plinth, 0), (corner + 0.55 * inward, top(along[0]), 0.08),
-                       skip="-z +y")
+                m.span(TRIM, (corner - (proud - 0.01) * inward, plinth, 0),
+                       (corner + 0.55 * inward, top(along[0]), proud), skip="-z +y")
             for gap in openings + windows:
                 with face.at_gap(m, gap) as size:
                     self.dress(m, gap, gap in passable, *size)
@@ -86,7 +87,8 @@ class Building:
         if gap.heights[0] > gap.owner.floor:
             joinery.sill(m, TRIM, width)
         if passable:
-            joinery.lining(m, TRIM, width, height)
+            with m.at((0, 0.012, 0)):  # The threshold lies on the gravel.
+                joinery.lining(m, TRIM, width, height - 0.012)
         elif gap.heights[0] > gap.owner.floor:
             pane, tint = ("lit_window", m.random.uniform(0.55, 0.9)) if gap.style.get("lit") else ("night", 0.55)
             m.picture(pane, (width, height), (0, height / 2, 0.03),

@@ -33,7 +33,7 @@ def fence(m, room):
             for y in (1, FENCE_HEIGHT - 1.1):
                 m.span("old_wood", (start, y, 0), (end, y + 0.28, 0.12), skip="-z -x +x", tint=0.8)
             for x in np.linspace(start, end, round((end - start) / 5.5) + 1):
-                m.span("old_wood", (x - 0.2, 0, 0), (x + 0.2, FENCE_HEIGHT - 0.3, 0.3), skip="-z -y", tint=0.7)
+                m.span("old_wood", (x - 0.14, 0, 0), (x + 0.14, FENCE_HEIGHT - 0.3, 0.3), skip="-z -y", tint=0.7)
 
 
 def spruce(m, height):
