@@ -103,7 +103,8 @@ bool Inspector::hasBeenUsedUp(const ItemKind& kind) {
   const bool gunPart = kind.tag.starts_with("shotgunp");
   const std::pair<std::string_view, bool> uses[] = {
       {"battery", hand.batteryOnPlace->activeSelf()},
-      {"plankawalk", hand.plankaHole->activeSelf()},
+      // The cage takes the attic's planks away, but one that is still nailed up will do.
+      {"plankawalk", hand.plankaHole->activeSelf() || pilot_.scene().findWithTag("plankavind")},
       {"melon", !hand.giljoCutArea->activeSelf()},
       {"brunnsvevpickup", hand.brunnsvevInPlace->activeSelf()},
       {"kugg1", hand.kugg1OK},
