@@ -14,43 +14,45 @@ constexpr float blockedSettleSeconds = 1;
 
 }  // namespace
 
-void DoorWatcher::update() {
-  if (!DoorOpen && playing(kind_.openClip)) beginMove(true);
-  if (DoorOpen && playing(kind_.closeClip)) beginMove(false);
+void DoorWatcher::update() { follow(kind_); }
+
+void DoorWatcher::follow(const DoorKind& way) {
+  if (!DoorOpen && playing(way.openClip)) beginMove(way, true);
+  if (DoorOpen && playing(way.closeClip)) beginMove(way, false);
 }
 
 bool DoorWatcher::playing(std::string_view clip) const { return get<Animation>().isPlaying(clip); }
 
 void DoorWatcher::play(const Sound& sound) const { get<AudioSource>().playOneShot(sound); }
 
-void DoorWatcher::beginMove(bool opening) {
+void DoorWatcher::beginMove(const DoorKind& way, bool opening) {
   DoorOpen = opening;
   onMoveBegun();
   object().setTag(untagged);
-  if (kind_.has(DoorKind::ghostsInMotion)) get<Collider>().setEnabled(false);
-  if (opening && kind_.has(DoorKind::carves)) Innerdoor->carving = true;
-  startRoutine(opening ? timerDooropen() : timerDoorclosed());
+  if (way.has(DoorKind::ghostsInMotion)) get<Collider>().setEnabled(false);
+  if (opening && way.has(DoorKind::carves)) Innerdoor->carving = true;
+  startRoutine(opening ? timerDooropen(way) : timerDoorclosed(way));
 }
 
-void DoorWatcher::settle(bool open) {
-  object().setTag(open ? kind_.openTag : kind_.closedTag);
-  if (kind_.has(DoorKind::ghostsInMotion)) get<Collider>().setEnabled(true);
+void DoorWatcher::settle(const DoorKind& way, bool open) {
+  object().setTag(open ? way.openTag : way.closedTag);
+  if (way.has(DoorKind::ghostsInMotion)) get<Collider>().setEnabled(true);
   // Closed doors don't carve, so she plans through them and opens them on arrival.
-  if (!open && kind_.has(DoorKind::carves)) Innerdoor->carving = false;
+  if (!open && way.has(DoorKind::carves)) Innerdoor->carving = false;
   onSettled(open);
 }
 
-Routine DoorWatcher::timerDooropen() {
-  co_await seconds(kind_.settleSeconds);
-  settle(true);
-  if (!kind_.has(DoorKind::closesItself)) co_return;
+Routine DoorWatcher::timerDooropen(DoorKind way) {
+  co_await seconds(way.settleSeconds);
+  settle(way, true);
+  if (!way.has(DoorKind::closesItself)) co_return;
   co_await seconds(secondsBeforeSpringingShut);
   get<Animation>().play(doors::inner.closeClip);
 }
 
-Routine DoorWatcher::timerDoorclosed() {
-  co_await seconds(kind_.settleSeconds);
-  settle(false);
+Routine DoorWatcher::timerDoorclosed(DoorKind way) {
+  co_await seconds(way.settleSeconds);
+  settle(way, false);
 }
 
 void letPlayerThroughMovingLeaf(Physics& physics, Collider& leaf, Collider& entering, bool moving) {
@@ -101,12 +103,12 @@ void OldDoor::update() {
   if (DoorBlocked) object().setTag("doorLockedNoKey");
 }
 
-Routine OldDoor::timerDoorclosed() {
+Routine OldDoor::timerDoorclosed(DoorKind way) {
   if (DoorBlocked) {
     co_await seconds(blockedSettleSeconds);
     get<Collider>().setEnabled(true);
   } else {
-    co_await DoorWatcher::timerDoorclosed();
+    co_await DoorWatcher::timerDoorclosed(way);
   }
 }
 

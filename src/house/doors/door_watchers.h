@@ -23,17 +23,19 @@ class DoorWatcher : public Behaviour {
   explicit DoorWatcher(const DoorKind& kind) : kind_(kind) {}
 
   const DoorKind& kind() const { return kind_; }
+  /// Begins the move whose clip is playing. A door that swings both ways follows two kinds.
+  void follow(const DoorKind& way);
   bool playing(std::string_view clip) const;
   void play(const Sound& sound) const;
   /// While the door still has the tag of the state that it leaves.
   virtual void onMoveBegun() = 0;
   virtual void onSettled(bool /*open*/) {}
-  virtual Routine timerDoorclosed();
+  virtual Routine timerDoorclosed(DoorKind way);
 
  private:
-  void beginMove(bool opening);
-  void settle(bool open);
-  Routine timerDooropen();
+  void beginMove(const DoorKind& way, bool opening);
+  void settle(const DoorKind& way, bool open);
+  Routine timerDooropen(DoorKind way);
 
   const DoorKind& kind_;
 };
@@ -123,7 +125,7 @@ class OldDoor : public DoorWatcher {
 
  private:
   void onMoveBegun() override { doorStop->doorOpenCarve = DoorOpen; }
-  Routine timerDoorclosed() override;
+  Routine timerDoorclosed(DoorKind way) override;
 };
 
 template <class Family, const DoorKind& doorKind>

@@ -8,17 +8,18 @@
 namespace vetla {
 namespace {
 
-constexpr float swingSeconds = 1;
+constexpr DoorKind swingsRight{"InnerDoorHOpen", "InnerDoorHClose", "innerdoorHOpen", "innerdoorHClosed"};
+constexpr DoorKind swingsLeft{"InnerDoorVOpen", "InnerDoorVClose", "innerdoorVOpen", "innerdoorVClosed"};
 constexpr float wreckSeconds = 10;
 
 }  // namespace
 
+OpenCloseDoorV::OpenCloseDoorV() : DoorWatcher(swingsRight) {}
+
 void OpenCloseDoorV::update() {
   if (doorHealth <= 0 && !doorDead) smash();
-  if (beginsMove(true, "InnerDoorHOpen")) startRoutine(timerDooropen());
-  if (beginsMove(false, "InnerDoorHClose")) startRoutine(timerDoorclosed());
-  if (beginsMove(true, "InnerDoorVOpen")) startRoutine(timerDoorVopen());
-  if (beginsMove(false, "InnerDoorVClose")) startRoutine(timerDoorVclosed());
+  follow(swingsRight);
+  follow(swingsLeft);
 }
 
 void OpenCloseDoorV::smash() {
@@ -29,18 +30,6 @@ void OpenCloseDoorV::smash() {
   doorStop->setActive(false);
   audio().playAtPoint(doorDeadLjud, object().position());
   startRoutine(removeDoor());
-}
-
-bool OpenCloseDoorV::beginsMove(bool opening, std::string_view clip) {
-  if (doorOpen == opening || !get<Animation>().isPlaying(clip)) return false;
-  doorOpen = opening;
-  object().setTag(untagged);
-  return true;
-}
-
-Routine OpenCloseDoorV::settleAs(std::string_view tag) {
-  co_await seconds(swingSeconds);
-  object().setTag(tag);
 }
 
 Routine OpenCloseDoorV::removeDoor() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "house/doors/door_watchers.h"
 #include "platform/assets/handles.h"
 #include "platform/scene/behaviour.h"
 
@@ -10,26 +11,23 @@ namespace vetla {
 class Animation;
 
 /// A door that swings either way, and is smashed when its health runs out.
-class OpenCloseDoorV : public Behaviour {
+class OpenCloseDoorV : public DoorWatcher {
  public:
-  bool doorOpen = false, doorDead = false;
+  bool& doorOpen = DoorOpen;
+  bool doorDead = false;
   float doorHealth = 0;
   Ref<Object> doorStop;
   Sound doorDeadLjud;
 
   SCENE_FIELDS(doorOpen, doorDead, doorHealth, doorStop, doorDeadLjud)
 
+  OpenCloseDoorV();
   void start() override { doorHealth = 100; }
   void update() override;
 
  private:
+  void onMoveBegun() override {}
   void smash();
-  bool beginsMove(bool opening, std::string_view clip);
-  Routine settleAs(std::string_view tag);
-  Routine timerDooropen() { return settleAs("innerdoorHOpen"); }
-  Routine timerDoorclosed() { return settleAs("innerdoorHClosed"); }
-  Routine timerDoorVopen() { return settleAs("innerdoorVOpen"); }
-  Routine timerDoorVclosed() { return settleAs("innerdoorVClosed"); }
   Routine removeDoor();
 };
 

@@ -3,12 +3,14 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
-#include <deque>
 #include <future>
+#include <list>
 #include <thread>
 
 namespace vetla {
 namespace {
+
+using namespace std::chrono_literals;
 
 void configure(GLuint sampler, GLint wrap, GLint shrinkFilter) {
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
@@ -34,13 +36,17 @@ void GpuTextures::prepare(std::vector<Picture> pictures) {
   std::sort(pictures.begin(), pictures.end());
   pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
 
-  std::deque<std::future<Pixels>> decoding;
-  auto next = pictures.begin();
-  for (const Picture& picture : pictures) {
+  // The largest are begun first and each is uploaded as it is ready, so that no large one holds the others up.
+  std::ranges::sort(pictures, std::greater(),
+                    [](const Picture& picture) { return picture->size().x * picture->size().y; });
+  std::list<std::pair<Picture, std::future<Pixels>>> decoding;
+  const auto isReady = [](const auto& job) { return job.second.wait_for(0s) == std::future_status::ready; };
+  for (auto next = pictures.begin(); next != pictures.end() || !decoding.empty();) {
     for (; next != pictures.end() && decoding.size() <= std::thread::hardware_concurrency(); ++next)
-      decoding.push_back(std::async(std::launch::async, &Texture::pixels, next->get()));
-    cache_.copyOf(picture).upload(decoding.front().get(), picture->revision());
-    decoding.pop_front();
+      decoding.emplace_back(*next, std::async(std::launch::async, &Texture::pixels, next->get()));
+    const auto job = std::find_if(decoding.begin(), std::prev(decoding.end()), isReady);
+    cache_.copyOf(job->first).upload(job->second.get(), job->first->revision());
+    decoding.erase(job);
   }
 }
 
