@@ -16,6 +16,12 @@ constexpr float swingSeconds = 1.1f, slideSeconds = 2.1f, windingSeconds = 8.2f,
 void tapOn(Pilot& pilot, const Object& thing, std::string_view button, float seconds = 0) {
   const pickUp& hand = pilot.object("Player").get<pickUp>();
   const auto hit = pilot.engine().physics().raycast(hand.SeeRay->forwardRay(), pickUp::reach, hand.layerMask);
+  // What he dropped in a drawer or a cupboard has been shut in overnight.
+  if (hit && !hit->object().isInside(thing) && hit->object().tag().ends_with("Closed") &&
+      pilot.showing("OpenDoorButton")) {
+    pilot.tap("OpenDoorButton");
+    pilot.wait(swingSeconds);
+  }
   if (!hit || !hit->object().isInside(thing))
     throw PilotError(
         fmt::format("he looks for \"{}\" and sees {}", thing.name(), hit ? hit->object().path() : "nothing"));
