@@ -157,6 +157,25 @@ TEST_F(ItemPlaces, WhatLiesInADrawerRidesOutWithIt) {
   });
 }
 
+// He swaps what he holds for what lay in an open drawer, and then shuts it, or the night does. Left loose, what
+// fell in could be shoved through the drawer's back into the carcass, for good.
+TEST_F(ItemPlaces, WhatFallsIntoAnOpenDrawerRidesInAndOutWithIt) {
+  for (const std::string_view path : {"Study/DeskDrawer1/Loda", "Bedroom1ChestDrawer1/ByroLoda"}) {
+    SCOPED_TRACE(path);
+    Object& drawer = object(path);
+    open(drawer);
+    const Ref<Object> cutters =
+        scene().place(hand().newAvbitare, drawer.position() + Vec3(-0.1f, 0.92f, 0.37f), noRotation);
+    run(2s);
+    for (int night = 0; night < 3; ++night) {
+      open(drawer);
+      EXPECT_EQ(cutters->parent(), &drawer);
+      open(drawer);
+    }
+    takes(*cutters);
+  }
+}
+
 TEST_F(ItemPlaces, WhatLiesInACupboardCanBeTakenOnceItIsOpen) {
   open(tagged("brokencardoor"));
   const auto covered = [](const std::string& spot) { return covers.contains(spot); };
