@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "platform/adverts/promo_popup.h"
 #include "platform/app/log.h"
 #include "platform/net/net.h"
@@ -67,7 +69,8 @@ void DURL::fillLoadingBar() {
   // They have gone if the start scene has been loaded a second time.
   if (!LoadingImg || !progressText) return;
   LoadingImg->setFillAmount(urlProgression);
-  progressText->text = full ? "100 %" : fmt::format("{:.0f}%", urlProgression * 100);
+  // A half rounds up, where printf would round it to even.
+  progressText->text = full ? "100 %" : fmt::format("{}%", std::lround(urlProgression * 100));
 }
 
 void DURL::colorGate() {
