@@ -1,6 +1,7 @@
 // Components that hold a few fields at most, and do nothing that a player could notice.
 
 #include "platform/app/log.h"
+#include "platform/audio/audio_source.h"
 #include "platform/gui/screen_picture.h"
 #include "platform/scene/behaviour.h"
 
@@ -52,8 +53,12 @@ struct DownloadScript : Behaviour {
 struct LastPlayerSighting : Behaviour {
   Vec3 position{1000}, resetPosition{1000};
   float lightHighIntensity = 0.25f, lightLowIntensity = 0, fadeSpeed = 7, musicFadeSpeed = 1;
+  OptionalRef<Object> mainLight;
+  OptionalRef<AudioSource> panicAudio;
+  std::vector<Ref<AudioSource>> sirens;
 
-  SCENE_FIELDS(position, resetPosition, lightHighIntensity, lightLowIntensity, fadeSpeed, musicFadeSpeed)
+  SCENE_FIELDS(position, resetPosition, lightHighIntensity, lightLowIntensity, fadeSpeed, musicFadeSpeed, mainLight,
+               panicAudio, sirens)
 };
 
 /// Numbers that stand for the names of an animator's states and parameters.

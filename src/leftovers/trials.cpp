@@ -20,8 +20,9 @@ struct AnimationSpeed : Behaviour {
 
 struct seeDoors : Behaviour {
   Ref<Object> myTransform;
+  float seeRange = 0;  ///< The ray is 3 long whatever this says.
 
-  SCENE_FIELDS(myTransform)
+  SCENE_FIELDS(myTransform, seeRange)
 
   void fixedUpdate() override {
     const auto hit = physics().raycast({object().position(), myTransform->forward()}, 3, defaultRayLayers);
@@ -59,8 +60,9 @@ struct StartTrailer : Behaviour {
 class SwipeScript : public Behaviour {
  public:
   float minSwipeDist = 50, maxSwipeTime = 3.5f;
+  OptionalRef<Object> animationHolder;
 
-  SCENE_FIELDS(minSwipeDist, maxSwipeTime)
+  SCENE_FIELDS(minSwipeDist, maxSwipeTime, animationHolder)
 
   void update() override {
     for (const Touch& touch : input().touches()) {

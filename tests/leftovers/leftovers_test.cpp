@@ -15,7 +15,8 @@ TEST_F(Leftovers, TheInertOnesCanBeNamedAndDoNoHarm) {
 objects:
   - {name: Empty, NPCMovement: {}, PressBackButton: {}, PressNoThanks: {}, SetRotationHead: {}, FlashlightButton: {},
      HealthBarStretch: {}, chatSendMsg: {}, checkplayerPos: {}, AdManager: {}, turnOffFog: {}, CalculatePathTest: {},
-     DownloadScript: {}, LastPlayerSighting: {}, HashIDs: {}, OrbGizmo: {}, children: [{name: Orb}]}
+     DownloadScript: {}, LastPlayerSighting: {mainLight: Orb, sirens: []}, HashIDs: {}, OrbGizmo: {},
+     children: [{name: Orb}]}
   - {name: Box, OpenMetalBox: {}}
   - {name: Debug, AnimationDebug: {}}
 )");
@@ -27,8 +28,8 @@ objects:
 TEST_F(Leftovers, TheAidsReportWhatTheyMeet) {
   build(R"(
 objects:
-  - {name: Rate, ScreenPicture: {}, FPS: {}, SlowMotion: {}, SwipeScript: {}}
-  - {name: Eye, at: [0, 0, -2], seeDoors: {myTransform: .}}
+  - {name: Rate, ScreenPicture: {}, FPS: {}, SlowMotion: {}, SwipeScript: {animationHolder: .}}
+  - {name: Eye, at: [0, 0, -2], seeDoors: {myTransform: ., seeRange: 20}}
   - {name: Vase, tag: vas, BoxCollider: {}}
   - {name: Spray, at: [0, -1.2, 0], ParticleEmitter: {collides: true, spread: [0, 0, 0]}, particleCollider: {}}
   - {name: Zone, at: [9, 0, 0], BoxCollider: {isTrigger: true}, deplacement: {p1: Far}}
