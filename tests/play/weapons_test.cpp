@@ -97,6 +97,23 @@ TEST_F(Weapons, TheShotgunIsBuiltLoadedAndFiredAtHer) {
   EXPECT_NEAR_POINT(object(noiseTargetName).position(), player().position(), 1);
 }
 
+TEST_F(Weapons, WhicheverOfThemIsHitItIsTheFirstWhoFalls) {
+  putEnemy(firstEnemy(), {22, 0, 28});
+  putEnemy(secondEnemy(), {20, 0, -6});
+  loadCrossbow();
+  shootAt({20, 2.2f, -6}, "ArrowButton");
+  run(0.6s);
+  EXPECT_TRUE(firstEnemy().hitByArrow);
+  EXPECT_FALSE(secondEnemy().hitByArrow);
+
+  assembleShotgun();
+  pressOn(object("Shell1"));
+  shootAt({20, 2, -6}, "ShootButton");
+  run(0.2s);
+  EXPECT_TRUE(firstEnemy().hitByGun);
+  EXPECT_FALSE(secondEnemy().hitByGun);
+}
+
 TEST_F(Weapons, AShotSpringsABearTrap) {
   assembleShotgun();
   pressOn(object("Shell3"));
