@@ -38,11 +38,12 @@ CapsuleMover::CapsuleMover(const CharacterController& controller, const Fixture&
   }
 }
 
-// Its parts would push against each other and hold him for good: a drawer that slid out while he was hidden, say.
+// Its parts would push against each other and hold him for good: a drawer that slid out while he was hidden, say, or
+// someone who walked into him in a corner.
 void CapsuleMover::ignoreWhatEngulfsIt() {
   std::vector<const Object*> engulfing;
   for (const Solid& solid : firm_) {
-    if (!solid.fixture->mobile || solid.fixture->walks) continue;
+    if (!solid.fixture->mobile) continue;
     const std::optional<Gap> gap = gapTo(solid, position_);
     if (gap && gap->distance < -longestPushOut) engulfing.push_back(&solid.fixture->collider.object());
   }

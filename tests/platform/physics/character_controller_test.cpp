@@ -140,6 +140,18 @@ TEST_F(Capsule, WalksOutOfADrawerThatItHasAppearedIn) {
   EXPECT_NEAR(feet().z, 0.58f, 0.03f);
 }
 
+// She walked into him where he stood in a corner. Every way out leads through her, and she does not see him
+// from inside his head, so she would stand there for good.
+TEST_F(Capsule, WalksOutOfOneWhoHasPinnedItInACorner) {
+  buildWith(R"(
+  - {name: WallBehind, at: [0, 1, -0.6], BoxCollider: {size: [4, 2, 0.2]}}
+  - {name: WallBeside, at: [-0.6, 1, 0], BoxCollider: {size: [0.2, 2, 4]}}
+  - {name: Her, at: [0.15, 1.38, 0.15], CharacterController: {radius: 0.6}})");
+  walk({2, 0, 2}, 1s);
+  EXPECT_GT(feet().x, 1);
+  EXPECT_GT(feet().z, 1);
+}
+
 TEST_F(Capsule, TopplesAPropAndNeitherRidesOnNorFlingsWhatLiesInItsWay) {
   buildWith(R"(
   - {name: Key, at: [0, 1.5, 0], RigidBody: {}, BoxCollider: {size: [0.12, 0.04, 0.4]}}
