@@ -122,8 +122,12 @@ TEST_F(Sight, SheTurnsOnHimIfHeCreepsUpBehindHerUnlessHeIsInCover) {
 struct Hunt : Arena {};
 
 TEST_F(Hunt, HerSpeedIsThatOfTheMode) {
-  const std::pair<Difficulty, float> cases[] = {
-      {Difficulty::easy, 3}, {Difficulty::normal, 4.3f}, {Difficulty::hard, 5}, {Difficulty::extrem, 7}};
+  // A store that names no mode leaves her the pace of her figure, which must not be a standstill.
+  const std::pair<Difficulty, float> cases[] = {{Difficulty::easy, 3},
+                                                {Difficulty::normal, 4.3f},
+                                                {Difficulty::hard, 5},
+                                                {Difficulty::extrem, 7},
+                                                {Difficulty(9), 3}};
   for (const auto& [mode, speed] : cases) {
     restart();
     setMode(mode);
