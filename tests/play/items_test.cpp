@@ -158,7 +158,7 @@ TEST_F(ItemPlaces, WhatLiesInADrawerRidesOutWithIt) {
 }
 
 // He swaps what he holds for what lay in an open drawer, and then shuts it, or the night does. Left loose, what
-// fell in could be shoved through the drawer's back into the carcass, for good.
+// fell in could be shoved through the drawer's back into the carcass, for good. What falls past it stays put.
 TEST_F(ItemPlaces, WhatFallsIntoAnOpenDrawerRidesInAndOutWithIt) {
   for (const std::string_view path : {"Study/DeskDrawer1/Loda", "Bedroom1ChestDrawer1/ByroLoda"}) {
     SCOPED_TRACE(path);
@@ -173,6 +173,14 @@ TEST_F(ItemPlaces, WhatFallsIntoAnOpenDrawerRidesInAndOutWithIt) {
       open(drawer);
     }
     takes(*cutters);
+
+    const Vec3 outward = glm::normalize(drawer.position() - drawer.parent()->position());
+    const Ref<Object> brushing = scene().place(hand().newAvbitare, drawer.position() + outward * 0.2f, noRotation);
+    run(2s);
+    const Vec3 onTheFloor = brushing->position();
+    open(drawer);
+    EXPECT_NEAR_POINT(brushing->position(), onTheFloor, 0.05f) << "it was dragged along";
+    brushing->destroy();
   }
 }
 

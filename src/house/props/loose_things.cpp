@@ -10,6 +10,8 @@ namespace {
 
 constexpr float secondsBumperLies = 30;
 constexpr float forcePerUnit = 500;
+/// Lower than the floor of any drawer lies under the drawer's own origin.
+constexpr float fallenBelowDrawer = 0.25f;
 
 }  // namespace
 
@@ -44,6 +46,14 @@ void moveTunnellock::onTriggerEnter(Collider& other) {
 void objectIsMoving::onTriggerEnter(Collider& other) {
   Object& drawer = other.object();
   if (drawer.name() == "ByroLoda" || drawer.name() == "Loda") object().setParent(&drawer);
+}
+
+// What only brushed the drawer on its way to the floor is not dragged along the floor when it shuts. What lies in it
+// touches it on and off, and rides all the while.
+void objectIsMoving::onTriggerExit(Collider& other) {
+  Object& drawer = other.object();
+  if (object().parent() == &drawer && object().position().y < drawer.position().y - fallenBelowDrawer)
+    object().setParent(nullptr);
 }
 
 void onlySound::onTriggerEnter(Collider& other) {

@@ -46,6 +46,7 @@ class moveTunnellock : public Behaviour {
 class objectIsMoving : public Behaviour {
  public:
   void onTriggerEnter(Collider& other) override;
+  void onTriggerExit(Collider& other) override;
 };
 
 /// A fall that he hears and she does not.
