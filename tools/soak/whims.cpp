@@ -127,12 +127,15 @@ void RandomPlayer::tryToGetFree() {
   if (tapFirstShowing({"WardrobeButton"})) return;
   const Ref<Object> trap = pilot_.scene().findWithTag(sprungTrapTag);
   if (!trap || house_->betweenDays()) return;
-  try {
-    if (!pilot_.showing("TrapButton")) pilot_.face(trap->position() + house_->player().forward() * 0.5f);
-    pilot_.tap("TrapButton", 2.2f);
-    note("trap pried");
-  } catch (const PilotError&) {
-    // He is tried again until his time is up.
+  // Ahead of his feet, unless a door is in the way: the button may still show from a glance at the trap before.
+  for (const float ahead : {0.5f, 0.0f, -0.5f}) {
+    try {
+      pilot_.face(trap->position() + house_->player().forward() * ahead);
+      pilot_.tap("TrapButton", 2.2f);
+    } catch (const PilotError&) {
+      // He is tried again until his time is up.
+    }
+    if (!trap) return note("trap pried");
   }
 }
 
