@@ -33,6 +33,7 @@ struct Draw {
     int room = 0;
     float rank = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the comparison with 0 that this writes.
     auto operator<=>(const Order&) const = default;
   };
 

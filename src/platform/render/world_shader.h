@@ -16,6 +16,7 @@ struct ShaderFeatures {
   bool textured = false;
   bool sky = false;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the comparison with 0 that this writes.
   auto operator<=>(const ShaderFeatures&) const = default;
 };
 
