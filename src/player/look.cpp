@@ -1,6 +1,7 @@
 #include "player/look.h"
 
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "ui/sensitivity.h"
 
@@ -31,6 +32,20 @@ void CameraFollowExample::update() {
   playerHead->setLocalAngles({-rotationx, playerHead->localAngles().y, 0});
 }
 
-REGISTER_COMPONENTS(CameraFollowExample)
+void WallStandOff::update() {
+  // What stands behind him, a wall or her, is never drawn into.
+  constexpr float behindMargin = 0.15f;
+  const Ray ahead = object().forwardRay();
+  const std::optional<RayHit> front = physics().raycast(ahead, nearest, defaultRayLayers);
+  const std::optional<RayHit> back = physics().raycast({ahead.origin, -ahead.direction}, deepest + behindMargin);
+  const float room = back ? std::max(back->distance - behindMargin, 0.0f) : deepest;
+  const float wanted = front ? std::min(nearest - front->distance, room) : 0;
+
+  float& standOff = get<Camera>().standOff;
+  const float step = speed * deltaTime();
+  standOff = std::min(glm::clamp(wanted, standOff - step, standOff + step), room);
+}
+
+REGISTER_COMPONENTS(CameraFollowExample, WallStandOff)
 
 }  // namespace vetla

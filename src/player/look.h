@@ -20,4 +20,18 @@ class CameraFollowExample : public Behaviour {
   void update() override;
 };
 
+/// Keeps the view readable up against a wall or a curtain: while a surface is close ahead, the eye draws back into
+/// his head, so the screen shows the wall and not a hand's breadth of its paper. Only the drawing moves; his reach
+/// and what she sees of him stay as they are.
+class WallStandOff : public Behaviour {
+ public:
+  float nearest = 1.0f;  ///< How near the eye may come to a surface ahead.
+  float deepest = 0.4f;  ///< How far back it may draw: it stays inside his capsule.
+  float speed = 3;       ///< Units a second it moves back or forth.
+
+  SCENE_FIELDS(nearest, deepest, speed)
+
+  void update() override;
+};
+
 }  // namespace vetla

@@ -9,6 +9,7 @@
 #include "platform/navigation/agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/room.h"
 #include "support/house_test.h"
 
@@ -76,6 +77,28 @@ TEST_F(Walking, BlunderingAboutNeverTrapsHimOrPutsHisEyeInAWall) {
     }
   }
   walker().walkTo(object("Hall"));
+}
+
+TEST_F(Walking, UpAgainstAWallHisViewStandsOffItAndComesBackWhenHeTurns) {
+  const Object& eye = object("Main Camera");
+  const Camera& camera = get<Camera>("Main Camera");
+  const auto drawnGap = [&] {
+    const Ray view{eye.position() - eye.forward() * camera.standOff, eye.forward()};
+    const std::optional<RayHit> ahead = engine().physics().raycast(view, 5);
+    return ahead ? ahead->distance : 5.0f;
+  };
+
+  pilot().holdStick({0, 1});
+  run(3s);
+  pilot().holdStick({0, 0});
+  run(0.5s);
+  const std::optional<RayHit> wall = engine().physics().raycast(eye.forwardRay(), 5);
+  ASSERT_TRUE(wall && wall->distance < 0.6f) << "he never reached the wall, at " << describe(feet());
+  EXPECT_GT(drawnGap(), 0.9f);
+
+  player().rotateWorld({0, 180, 0});
+  run(1s);
+  EXPECT_EQ(camera.standOff, 0);
 }
 
 /// An agent that hunts at the top speed.

@@ -17,6 +17,9 @@ class Camera : public Component {
   Vec2 textureSize{0};  ///< If set, it draws to `texture()` instead of the screen.
   /// Drawn after the world and in front of it, so that what he holds never pokes into a wall.
   OptionalRef<Object> inFront;
+  /// How far behind its object the view is drawn from, so that a wall close ahead doesn't fill the screen. Set as
+  /// he moves; what is drawn in front stays where it is.
+  float standOff = 0;
 
   SCENE_FIELDS(fieldOfView, nearClipPlane, farClipPlane, depth, background, textureSize, inFront)
 

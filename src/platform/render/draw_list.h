@@ -18,6 +18,8 @@ struct View {
   Vec3 eye, right, up;
   Mat4 worldToClip;
   const Object* inFront = nullptr;
+  /// What is drawn in front is seen from the camera's own place, even while the view stands off a wall.
+  Mat4 inFrontToClip = worldToClip;
 };
 
 /// Triangles, and all that it takes to draw them.

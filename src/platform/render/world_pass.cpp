@@ -36,7 +36,10 @@ View viewOf(const Camera& camera) {
   for (int axis = 0; axis < 3; ++axis) pose[axis] = glm::normalize(pose[axis]);
   // A picture's top row comes first, and OpenGL draws the bottom row first.
   const Mat4 flip = glm::scale(Mat4(1), {1, camera.drawsToScreen() ? 1 : -1, 1});
-  return {pose[3], pose[0], pose[1], flip * camera.projection() * glm::inverse(pose), camera.inFront.get()};
+  const Mat4 lens = flip * camera.projection();
+  const Mat4 ownPlaceToClip = lens * glm::inverse(pose);
+  pose[3] -= pose[2] * camera.standOff;
+  return {pose[3], pose[0], pose[1], lens * glm::inverse(pose), camera.inFront.get(), ownPlaceToClip};
 }
 
 std::vector<GLuint> quadIndices(GLuint cornerCount) {
@@ -85,13 +88,17 @@ void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, D
   const DrawList list(stage, view, meshes_, softDot_);
   counts.rooms += list.roomCount();
 
+  Setting inFrontSetting = setting;
+  inFrontSetting.worldToClip = view.inFrontToClip;
+
   glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
   clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   bool inFront = false;
   for (const Draw& draw : list.draws()) {
     if (std::exchange(inFront, draw.order.inFront) != draw.order.inFront) clear(GL_DEPTH_BUFFER_BIT);
-    setState(draw, setting);
-    setShader(draw, setting);
+    const Setting& drawSetting = draw.order.inFront ? inFrontSetting : setting;
+    setState(draw, drawSetting);
+    setShader(draw, drawSetting);
     submit(draw, counts);
   }
 }
