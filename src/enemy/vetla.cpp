@@ -23,6 +23,7 @@ void EnemyAIVetla::start() {
   if (!player) player = scene().find("Player");
   if (!playerPos) playerPos = scene().find("Main Camera");
   findWaypoints();
+  if (!heardAt_) heardAt_ = scene().place(heardNoise, object());
   drawWaypoint();
   targetDrawnWaypoint();
   navComponent->speed = patrolPace.ground;
@@ -31,6 +32,7 @@ void EnemyAIVetla::start() {
 
 void EnemyAIVetla::onDisable() {
   stopRoutines();
+  heardSomewhere_ = false;
   if (navComponent) navComponent->clearDestination();
 }
 

@@ -77,6 +77,7 @@ class EnemyAIVetla : public Behaviour {
   bool startTimerSearch = false;
   bool VetlaSearching = false;  ///< She stands still while she searches.
   float timerSearch = 0;
+  Template heardNoise;  ///< An empty marker: she keeps to where she heard the noise after its own marker has gone.
   Template bearTrap;
   Ref<Object> bearTrapSP;
   bool droppingBeartrap = false;
@@ -133,9 +134,9 @@ class EnemyAIVetla : public Behaviour {
                nav15, nav16, target, number, distanceWaypoint, waypointStop, waypointStart, timer, safeTimer, stopWalk,
                seeStairs, distance, seePlayer, huntPlayer, vetlaIsFollow, seePlayerTimer, timerSee, playerNearVetla,
                VetlaGonnaSmack, playerHaveTeddy, vetlaEyeColorTimerOn, vetlaEyeColorTimer, vetlaHearObject,
-               vetlaHearPlayer, startTimerSearch, VetlaSearching, timerSearch, bearTrap, bearTrapSP, droppingBeartrap,
-               vetlaSeeDoor, vetlaSeeLockedDoor, stopSeeLockedDoor, seeClosedDoorTimer, playerHiding, playerInHole,
-               playerInPrison, prisondoorClosed, playerHidingUnderBed, hidingUnderBed1, hidingUnderBed2,
+               vetlaHearPlayer, startTimerSearch, VetlaSearching, timerSearch, heardNoise, bearTrap, bearTrapSP,
+               droppingBeartrap, vetlaSeeDoor, vetlaSeeLockedDoor, stopSeeLockedDoor, seeClosedDoorTimer, playerHiding,
+               playerInHole, playerInPrison, prisondoorClosed, playerHidingUnderBed, hidingUnderBed1, hidingUnderBed2,
                hidingUnderBed3, playerHidingInCoffin, hidingInCoffin4, playerHidingInCoffinBackyard, hidingInCoffinBY,
                playerHidingInCar, hidingInCar, bedtargetTemp1, bedtargetTemp2, bedtargetTemp3, coffintargetTemp4,
                coffintargetTempBY, cartargetTemp, bedCam1, bedCam2, bedCam3, soundHolder1, soundHolder2, soundHolder3,
@@ -207,7 +208,11 @@ class EnemyAIVetla : public Behaviour {
   void waitAtWaypoint();
   void answerNoises();
   void hurryToNoise();
-  void forgetNoises() { vetlaHearPlayer = vetlaHearObject = false; }
+  void forgetNoises() {
+    vetlaHearPlayer = vetlaHearObject = false;
+    heardSomewhere_ = false;
+  }
+  bool headingForNoise() const;
   void beginSearch() { startTimerSearch = VetlaSearching = true; }
   void search();
   void endSearch();
@@ -273,6 +278,8 @@ class EnemyAIVetla : public Behaviour {
   void lockSaunaDoor();
 
   bool haltedAtDoor_ = false;
+  OptionalRef<Object> heardAt_;  ///< Her copy of `heardNoise`,
+  bool heardSomewhere_ = false;  ///< which stands where the noise that she answers was made.
 };
 
 }  // namespace vetla

@@ -88,7 +88,8 @@ void EnemyAIVetla::arrive() {
   waypointStart = false;
   timer = 0;
 
-  if (target->name() == noiseTargetName) {
+  if (headingForNoise()) {
+    timerSearch = 0;
     beginSearch();
     startRoutine(cleaning());
   } else if (target->name() == playerNoiseName) {
@@ -110,7 +111,12 @@ void EnemyAIVetla::waitAtWaypoint() {
   if (!torn) newNav();
 }
 
+bool EnemyAIVetla::headingForNoise() const {
+  return target->name() == noiseTargetName || (heardSomewhere_ && target == heardAt_);
+}
+
 void EnemyAIVetla::answerNoises() {
+  if (!vetlaHearObject) heardSomewhere_ = false;
   if (seePlayer || vetlaIsFollow) return;
 
   if (vetlaHearPlayer) {
@@ -118,8 +124,15 @@ void EnemyAIVetla::answerNoises() {
     hurryToNoise();
     vetlaHearObject = false;
   } else if (vetlaHearObject) {
-    // A noise that fades before she gets there leaves her heading for the first waypoint.
-    target = scene().find(noiseTargetName);
+    // The marker of a noise lasts a few seconds; she goes on to where it was, however far that is, and the watchdog
+    // gives her its full time from then. Only a noise that she never knew the place of leaves her heading for the first
+    // waypoint.
+    if (const auto noise = scene().find(noiseTargetName)) {
+      heardAt_->setPosition(noise->position());
+      heardSomewhere_ = true;
+      safeTimer = 0;
+    }
+    target = heardSomewhere_ ? heardAt_ : nav1;
     replaceLostTarget();
     hurryToNoise();
   }

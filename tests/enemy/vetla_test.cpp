@@ -1,4 +1,5 @@
 #include "enemy/arena.h"
+#include "enemy/noise.h"
 #include "platform/animation/animation.h"
 #include "platform/render/renderer.h"
 #include "player/crouch.h"
@@ -196,12 +197,13 @@ TEST_F(Hearing, ACreakBringsHerToSearchThere) {
   EXPECT_FALSE(enemy().vetlaHearObject);
 }
 
-TEST_F(Hearing, ANoiseThatFadesBeforeSheGetsThereSendsHerToTheFirstWaypoint) {
+TEST_F(Hearing, ANoiseThatFadesBeforeSheGetsThereStillBringsHerThereForAWholeSearch) {
   creakAt(-40);
   run(5.2s);
-  EXPECT_EQ(enemy().target->name(), "Nav1");
-  ASSERT_TRUE(runUntil([&] { return enemy().waypointStop; }, 20s));
-  EXPECT_FALSE(enemy().VetlaSearching);
+  EXPECT_FALSE(scene().find(noiseTargetName));
+  ASSERT_TRUE(runUntil([&] { return enemy().VetlaSearching; }, 20s));
+  EXPECT_LT(place().z, -35);
+  EXPECT_FALSE(runUntil([&] { return !enemy().VetlaSearching || place().z > -35; }, 7.9s));
 }
 
 /// A wall across her way, with a door in it.

@@ -1,0 +1,59 @@
+#include "enemy/noise.h"
+#include "enemy/vetla.h"
+#include "support/item_test.h"
+
+namespace vetla {
+namespace {
+
+struct HeardInTheHouse : ItemTest {
+  void SetUp() override {
+    framesPerSecond = 20;
+    startGame({.enemies = false});
+    for (const char* plank : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) object(plank).destroy();
+  }
+
+  /// Drops a hammer where he stands, and leaves.
+  void dropAHammerAt(Vec3 feet) {
+    putPlayerUnder(feet + worldUp);
+    give("hammer");
+    pilot().tap("DropButton");
+  }
+
+  bool noiseTargetPlaced() {
+    if (!runUntil([&] { return bool(scene().find(noiseTargetName)); }, 3s)) return false;
+    player().setActive(false);
+    return true;
+  }
+};
+
+TEST_F(HeardInTheHouse, FromEveryFloorANoiseBringsHerThereToSearchForTheWholeTime) {
+  const struct {
+    const char* where;
+    Vec3 noise, her;
+  } cases[] = {
+      {"landing", {17, 7, 22}, {45, -6.5f, 11}}, {"cellar", {40, -6.5f, 14}, {17, 7, 22}},
+      {"attic", {36, 14, 12}, {3, 0, 12.5f}},    {"kitchen", {38, 0, 5}, {36, 14, 12}},
+      {"bedroom 3", {38, 7, 5}, {10, 0, -20}},   {"outhouse", {55, 0, -29}, {7, 7, 9}},
+  };
+  EnemyAIVetla& enemy = firstEnemy();
+  for (const auto& [where, noise, her] : cases) {
+    SCOPED_TRACE(where);
+    putEnemy(enemy, her);
+    enemy.setEnabled(true);
+    run(0.1s);
+    dropAHammerAt(noise);
+    ASSERT_TRUE(noiseTargetPlaced());
+    const Vec3 spot = object(noiseTargetName).position();
+    ASSERT_TRUE(runUntil([&] { return enemy.VetlaSearching; }, 50s))
+        << "she is at " << describe(enemy.object().position()) << ", going to " << enemy.target->name();
+    EXPECT_FALSE(runUntil([&] { return !enemy.VetlaSearching; }, 7.9s));
+    EXPECT_LT(glm::distance(enemy.object().position(), spot), 2) << "she is at " << describe(enemy.object().position());
+    EXPECT_TRUE(runUntil([&] { return !enemy.VetlaSearching; }, 0.2s));
+
+    enemy.setEnabled(false);
+    player().setActive(true);
+  }
+}
+
+}  // namespace
+}  // namespace vetla
