@@ -98,5 +98,30 @@ TEST_F(Mix, ASoundAtAPointOutlastsItsSourceAndAClipEndsOnTime) {
   EXPECT_GT(loudness(), 0.002f);
 }
 
+struct DamagedSound : GameTest {};
+
+TEST_F(DamagedSound, IsSilentAndLoggedOnceWithTheLineThatNamesIt) {
+  const ScratchFolder copy;
+  damageMiddle(copy.copyOfGameWithOwn("assets/sounds/ambience/attic.ogg"));
+  host.root = copy.path();
+  host.sound = SoundOutput::loopback;
+  build(R"(objects:
+  - {name: Ears, Camera: {}}
+  - {name: Attic, AudioSource: {clip: ambience/attic, loop: true, playOnEnable: true}}
+  - {name: Again, AudioSource: {clip: ambience/attic, playOnEnable: true}}
+)");
+  run(1s);
+  AudioSource& attic = get<AudioSource>("Attic");
+  attic.stop();
+  engine().audio().leaveScene();
+  attic.play();
+  run(1s);
+
+  EXPECT_TRUE(attic.isPlaying());
+  EXPECT_LT(glm::length(levelOf(engine().audio().mix(1))), 1e-4f);
+  EXPECT_EQ(timesLogged("attic.ogg"), 1);
+  EXPECT_TRUE(logged("test.yaml:3: ")) << "the line that first names it";
+}
+
 }  // namespace
 }  // namespace vetla

@@ -42,7 +42,7 @@ objects:
   EXPECT_FALSE(get<AudioSource>("Screen").isPlaying());
 }
 
-TEST_F(Media, AFileThatIsNoFilmIsAnErrorAndOneCutShortPlaysWhatIsLeft) {
+TEST_F(Media, AFileThatIsNoFilmIsAnErrorAndOneCutShortOrDamagedPlaysWhatIsLeftButFailsTheCheck) {
   const ScratchFolder folder;
   std::stringstream read;
   read << std::ifstream(call, std::ios::binary).rdbuf();
@@ -54,6 +54,13 @@ TEST_F(Media, AFileThatIsNoFilmIsAnErrorAndOneCutShortPlaysWhatIsLeft) {
   Film half(folder.write("half", bytes.substr(0, bytes.size() / 2))), whole(call);
   EXPECT_LT(half.frameCount(), whole.frameCount());
   EXPECT_TRUE(half.frame(whole.frameCount()).rgba == whole.frame(half.frameCount() - 1).rgba);
+
+  const std::filesystem::path damaged = folder.write("damaged", bytes);
+  damageMiddle(damaged);
+  for (const std::filesystem::path& file : {folder.path() / "half", damaged})
+    EXPECT_THROW(Film(file).checkWhole(), ContentError) << file;
+  whole.checkWhole();
+  EXPECT_TRUE(whole.frame(0).rgba == Film(call).frame(0).rgba);
 }
 
 TEST_F(Media, ACamerasPackedRowsBecomeTheRightColours) {

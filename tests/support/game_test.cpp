@@ -52,8 +52,10 @@ void GameTest::TearDown() {
 
 int GameTest::timesPlayed(std::string_view sound) const { return int(std::ranges::count(played_, sound)); }
 
-bool GameTest::logged(std::string_view partOfLine) const {
-  return std::ranges::any_of(log_, [&](const std::string& line) { return line.find(partOfLine) != line.npos; });
+bool GameTest::logged(std::string_view partOfLine) const { return timesLogged(partOfLine) > 0; }
+
+int GameTest::timesLogged(std::string_view partOfLine) const {
+  return int(std::ranges::count_if(log_, [&](const std::string& line) { return line.find(partOfLine) != line.npos; }));
 }
 
 ScratchFolder::ScratchFolder() {
@@ -72,6 +74,27 @@ std::filesystem::path ScratchFolder::write(const std::filesystem::path& name, st
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
   return file;
+}
+
+std::filesystem::path ScratchFolder::copyOfGameWithOwn(const std::filesystem::path& file) const {
+  const std::filesystem::path root = findGameRoot();
+  std::filesystem::path folder;
+  for (const std::filesystem::path& step : file) {
+    for (const auto& entry : std::filesystem::directory_iterator(root / folder))
+      if (entry.path().filename() != step)
+        std::filesystem::create_symlink(entry.path(), path_ / folder / entry.path().filename());
+    folder /= step;
+    if (std::filesystem::is_directory(root / folder)) std::filesystem::create_directory(path_ / folder);
+  }
+  std::filesystem::copy_file(root / file, path_ / file);
+  return path_ / file;
+}
+
+void damageMiddle(const std::filesystem::path& file) {
+  constexpr int damagedBytes = 200;
+  std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+  stream.seekp(std::streamoff(std::filesystem::file_size(file) / 2));
+  for (int i = 0; i < damagedBytes; ++i) stream.put(char(i * 37 + 11));
 }
 
 std::string describe(Vec3 point) { return fmt::format("({}, {}, {})", point.x, point.y, point.z); }

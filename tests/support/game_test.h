@@ -53,6 +53,7 @@ class GameTest : public testing::Test {
   /// How often the sound of that name has started.
   int timesPlayed(std::string_view sound) const;
   bool logged(std::string_view partOfLine) const;
+  int timesLogged(std::string_view partOfLine) const;
 
   void TearDown() override;
 
@@ -71,6 +72,9 @@ class ScratchFolder {
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path write(const std::filesystem::path& name, std::string_view text) const;
+  /// Fills the folder with links to the game's files, all but one, which is copied so that it can be damaged; returns
+  /// the copy. The folder can then be a Host's root.
+  std::filesystem::path copyOfGameWithOwn(const std::filesystem::path& file) const;
 
  private:
   std::filesystem::path path_;
@@ -78,6 +82,9 @@ class ScratchFolder {
 
 #define EXPECT_NEAR_POINT(actual, expected, tolerance) \
   EXPECT_LE(glm::distance(actual, expected), tolerance) << #actual " is " << describe(actual)
+
+/// Overwrites some bytes in the middle of a file, as a failing disk would, and leaves its header whole.
+void damageMiddle(const std::filesystem::path& file);
 
 std::string describe(Vec3 point);
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-/// Diagnostics, on standard error. The player never sees them.
+/// Diagnostics, on standard error. The player never sees them. Safe on any thread.
 namespace vetla::log {
 
 enum class Level { info, warning, error };

@@ -35,6 +35,9 @@ void load(Sound& sound, const std::string& name, Assets& assets) { sound = asset
 void load(Picture& picture, const std::string& name, Assets& assets) { picture = assets.picture(name); }
 void load(Mesh& mesh, const std::string& name, Assets& assets) { mesh = firstMesh(assets.model(name)); }
 
+void noteUse(SoundClip& sound, const std::string& origin) { sound.use().note(origin); }
+void noteUse(Texture& picture, const std::string& origin) { picture.use().note(origin); }
+
 std::string nameOf(const SoundClip& sound) { return sound.name(); }
 std::string nameOf(const Texture& picture) { return picture.name(); }
 std::string nameOf(const MeshData& mesh) { return mesh.name; }
@@ -66,6 +69,7 @@ void FieldType<Asset<Data>>::read(Asset<Data>& asset, const Value& name, FieldCo
   const std::string& text = name.text();
   try {
     load(asset, text, context.assets());
+    noteUse(*asset, name.origin());
   } catch (const ContentError& error) {
     name.fail(error.what());
   }

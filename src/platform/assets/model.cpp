@@ -13,6 +13,7 @@
 #include <numeric>
 
 #include "platform/assets/assets.h"
+#include "platform/assets/texture.h"
 
 namespace vetla {
 namespace {
@@ -321,5 +322,15 @@ class ModelReader {
 }  // namespace
 
 Model Model::read(const std::filesystem::path& file, Assets& assets) { return ModelReader(file, assets).read(); }
+
+void noteUse(const MeshData& mesh, const std::string& origin) {
+  for (const Surface& surface : mesh.surfaces)
+    if (surface.material.texture) surface.material.texture->use().note(origin);
+}
+
+void noteUse(const Model& model, const std::string& origin) {
+  for (const Model::Node& node : model.nodes)
+    if (node.mesh) noteUse(*node.mesh, origin);
+}
 
 }  // namespace vetla

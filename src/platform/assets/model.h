@@ -85,4 +85,8 @@ struct Model {
   static Model read(const std::filesystem::path& file, Assets& assets);
 };
 
+/// Tells its pictures where a scene names it.
+void noteUse(const MeshData& mesh, const std::string& origin);
+void noteUse(const Model& model, const std::string& origin);
+
 }  // namespace vetla

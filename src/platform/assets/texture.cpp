@@ -51,7 +51,19 @@ Texture::Texture(std::filesystem::path file) : name_(file.string()), size_(readS
 Texture::Texture(std::string name, Pixels pixels)
     : name_(std::move(name)), size_(pixels.width, pixels.height), pixels_(std::move(pixels)) {}
 
-Pixels Texture::pixels() const { return file_.empty() ? pixels_ : Pixels::read(file_); }
+Pixels Texture::pixels() const {
+  if (file_.empty()) return pixels_;
+  try {
+    if (!use_.damaged()) return Pixels::read(file_);
+  } catch (const ContentError& error) {
+    use_.liveWithDamage(error.what(), "is drawn plain grey");
+  }
+  constexpr std::uint8_t grey = 128, opaque = 255;
+  Pixels plain{int(size_.x), int(size_.y), {}};
+  plain.rgba.resize(std::size_t(plain.width) * plain.height * channels, grey);
+  for (std::size_t alpha = channels - 1; alpha < plain.rgba.size(); alpha += channels) plain.rgba[alpha] = opaque;
+  return plain;
+}
 
 void Texture::replace(Pixels pixels) {
   size_ = {pixels.width, pixels.height};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/asset_use.h"
 #include "platform/scene/math.h"
 
 namespace vetla {
@@ -30,11 +31,15 @@ class Texture {
 
   const std::string& name() const { return name_; }
   Vec2 size() const { return size_; }
+  /// A file that turns out to be damaged gives a plain grey. Safe on any thread.
   Pixels pixels() const;
   /// For pictures that move: a video, the device's camera.
   void replace(Pixels pixels);
   /// How often it has been replaced.
   unsigned revision() const { return revision_; }
+
+  AssetUse& use() { return use_; }
+  const AssetUse& use() const { return use_; }
 
  private:
   std::string name_;
@@ -42,6 +47,7 @@ class Texture {
   std::filesystem::path file_;  ///< Empty if it is held in `pixels_`.
   Pixels pixels_;
   unsigned revision_ = 0;
+  AssetUse use_;
 };
 
 }  // namespace vetla

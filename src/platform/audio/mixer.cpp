@@ -7,6 +7,7 @@
 
 #include "platform/app/log.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/scene/value.h"
 
 namespace vetla {
 
@@ -32,6 +33,17 @@ void closeSeam(std::vector<float>& samples, int channels) {
     for (int frame = 0; frame < bendFrames; ++frame)
       tail[frame * channels] += gap * glm::smoothstep(0.0f, 1.0f, 1 - float(frame) / bendFrames);
   }
+}
+
+/// A damaged sound is a moment of silence, as long as the game's own clock says it plays.
+std::vector<float> samplesOf(SoundClip& sound, std::future<std::vector<float>>& decoding) {
+  constexpr int silentFrames = 64;
+  try {
+    return decoding.get();
+  } catch (const ContentError& error) {
+    sound.use().liveWithDamage(error.what(), "plays as silence");
+  }
+  return std::vector<float>(std::size_t(silentFrames * sound.channels()));
 }
 
 }  // namespace
@@ -117,10 +129,10 @@ std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float
   if (!buffer.id) {
     const bool inBackground = !waitsForDecoding_ && sound->seconds() > shortSoundSeconds;
     if (!buffer.decoding.valid())
-      buffer.decoding = std::async(inBackground ? std::launch::async : std::launch::deferred,
-                                   [clip = *sound] { return clip.decode(); });
+      buffer.decoding =
+          std::async(inBackground ? std::launch::async : std::launch::deferred, [sound] { return sound->decode(); });
     if (buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
-    std::vector<float> samples = buffer.decoding.get();
+    std::vector<float> samples = samplesOf(*sound, buffer.decoding);
     if (loop) closeSeam(samples, sound->channels());
     alGenBuffers(1, &buffer.id);
     alBufferData(buffer.id, sound->channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),

@@ -22,7 +22,7 @@ SoundClip::SoundClip(std::string name, std::filesystem::path file) : name_(std::
 std::vector<float> SoundClip::decode() const {
   std::vector<float> samples(std::size_t(frames_ * channels_));
   SndfileHandle sound(file_.string());
-  if (sound.error() || sound.channels() != channels_ || sound.readf(samples.data(), frames_) < frames_ / 2)
+  if (sound.error() || sound.channels() != channels_ || sound.readf(samples.data(), frames_) != frames_)
     throw ContentError(fmt::format("{}: this sound is damaged", file_.string()));
   return samples;
 }

@@ -32,21 +32,26 @@ bool beginsTheora(const ogg_page& page) {
   return std::string_view(reinterpret_cast<const char*>(page.body), page.body_len).starts_with(signature);
 }
 
-/// Those of the file's first Theora stream.
-std::vector<Packet> readPackets(const std::filesystem::path& file) {
+/// Those of the file's first Theora stream. A page or packet that is damaged or missing leaves a gap.
+std::vector<Packet> readPackets(const std::filesystem::path& file, bool& gaps) {
   constexpr long chunkBytes = 1 << 16;
   Held<ogg_sync_state, ogg_sync_init, ogg_sync_clear> pages;
   std::optional<Held<ogg_stream_state, ogg_stream_init, ogg_stream_clear>> stream;
   std::vector<Packet> packets;
   for (std::ifstream in(file, std::ios::binary); in;) {
     ogg_sync_wrote(&pages, in.read(ogg_sync_buffer(&pages, chunkBytes), chunkBytes).gcount());
-    for (ogg_page page; ogg_sync_pageout(&pages, &page) > 0;) {
+    for (ogg_page page; int found = ogg_sync_pageout(&pages, &page);) {
+      gaps |= found < 0;
+      if (found < 0) continue;
       if (!stream && beginsTheora(page)) stream.emplace(ogg_page_serialno(&page));
       if (!stream || ogg_stream_pagein(&*stream, &page) != 0) continue;
-      for (ogg_packet packet; ogg_stream_packetout(&*stream, &packet) > 0;)
-        packets.emplace_back(packet.packet, packet.packet + packet.bytes);
+      for (ogg_packet packet; int out = ogg_stream_packetout(&*stream, &packet);) {
+        gaps |= out < 0;
+        if (out > 0) packets.emplace_back(packet.packet, packet.packet + packet.bytes);
+      }
     }
   }
+  gaps |= pages.fill > pages.returned;  // The last page is cut short.
   return packets;
 }
 
@@ -59,7 +64,9 @@ ogg_packet viewOf(Packet& packet, bool first = false) {
 struct Film::Decoder {
   Held<th_info, th_info_init, th_info_clear> info;
   std::unique_ptr<th_dec_ctx, decltype(&th_decode_free)> context{nullptr, &th_decode_free};
+  std::filesystem::path file;
   std::vector<Packet> frames;
+  bool gaps = false;
   int unpacked = 0;
 
   /// Leaves `context` empty if they are broken.
@@ -90,7 +97,8 @@ struct Film::Decoder {
 };
 
 Film::Film(const std::filesystem::path& file) : decoder_(std::make_unique<Decoder>()) {
-  decoder_->frames = readPackets(file);
+  decoder_->file = file;
+  decoder_->frames = readPackets(file, decoder_->gaps);
   decoder_->takeHeaders();
   if (!decoder_->context) throw ContentError(fmt::format("{} is missing, or is no Ogg Theora film", file.string()));
 }
@@ -109,6 +117,16 @@ Pixels Film::frame(int index) {
     th_decode_packetin(decoder_->context.get(), &packet, nullptr);
   }
   return decoder_->picture().toPixels();
+}
+
+void Film::checkWhole() {
+  bool damaged = decoder_->gaps;
+  for (Packet& frame : decoder_->frames) {
+    const ogg_packet packet = viewOf(frame);
+    damaged |= th_decode_packetin(decoder_->context.get(), &packet, nullptr) < 0;
+  }
+  decoder_->unpacked = frameCount();
+  if (damaged) throw ContentError(fmt::format("{}: this film is damaged", decoder_->file.string()));
 }
 
 }  // namespace vetla

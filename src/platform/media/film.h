@@ -18,6 +18,8 @@ class Film {
   double framesPerSecond() const;
   /// Each frame builds on the one before, so going back means unpacking from the start.
   Pixels frame(int index);
+  /// Unpacks every frame: a ContentError if the file is damaged anywhere.
+  void checkWhole();
 
  private:
   struct Decoder;

@@ -145,6 +145,7 @@ void SceneBuilder::applyModel(Object& object, const Value& name) {
     name.fail(error.what());
   }
   const Model& model = *object.model_;
+  noteUse(model, name.origin());
   std::vector<Object*> nodes(model.nodes.size());
   const bool merges = mergesWithItsObject(model);
   if (merges) nodes[model.roots.front()] = &object;

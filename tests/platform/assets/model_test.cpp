@@ -107,7 +107,7 @@ TEST(PictureFile, ABrokenOneIsAnErrorThatNamesIt) {
   const std::filesystem::path cut = folder.path() / "cut.png";
   pictureOf(8, std::vector(64, Color{}))->pixels().writePng(cut);
   std::filesystem::resize_file(cut, 50);
-  EXPECT_THAT([&] { Texture(cut).pixels(); }, ThrowsMessage<ContentError>(HasSubstr("cut.png")));
+  EXPECT_THAT([&] { Pixels::read(cut); }, ThrowsMessage<ContentError>(HasSubstr("cut.png")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/painter.h"
 
+#include "platform/gui/widgets.h"
 #include "platform/render/bounds.h"
 #include "platform/render/drawing_test.h"
 
@@ -47,6 +48,20 @@ TEST_F(Painted, APictureCanBeTurnedCutAndReplaced) {
   EXPECT_THAT(topLeft({.part = {0, 0, 0.25f, 0.25f}}), Looks(blue));
   picture->replace(pictureOf(1, {white})->pixels());
   EXPECT_THAT(topLeft({}), Looks(white));
+}
+
+TEST_F(Painted, ADamagedPictureIsDrawnPlainAndLoggedOnceWithTheLineThatNamesIt) {
+  const ScratchFolder copy;
+  damageMiddle(copy.copyOfGameWithOwn("assets/pictures/overlays/blood_hit.png"));
+  host.root = copy.path();
+  build(R"(objects:
+  - {name: Screen, Canvas: {}, RawImage: {texture: overlays/blood_hit}}
+)");
+  EXPECT_THAT(seen(), Looks(grey(0.5f)));
+  const Pixels again = get<RawImage>("Screen").texture->pixels();
+  EXPECT_EQ(Vec2(again.width, again.height), get<RawImage>("Screen").texture->size());
+  EXPECT_EQ(timesLogged("blood_hit.png"), 1);
+  EXPECT_TRUE(logged("test.yaml:2: "));
 }
 
 TEST_F(Painted, TextIsAlignedAndCentredInItsHeight) {
