@@ -139,7 +139,7 @@ void Gui::follow(Grip& grip, const Touch& touch) {
 void Gui::runImmediateControls() {
   immediate_->controls_.clear();
   immediate_->screenHeight_ = engine_.screenSize().y;
-  engine_.scene().runOnLive([this](Behaviour& behaviour) {
+  engine_.scene().runOnLive(Callback::gui, [this](Behaviour& behaviour) {
     const std::size_t before = immediate_->controls_.size();
     behaviour.onGui(*immediate_);
     for (std::size_t i = before; i < immediate_->controls_.size(); ++i)

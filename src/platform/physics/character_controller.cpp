@@ -47,7 +47,7 @@ void CharacterController::move(Vec3 motion) {
     hits.push_back({collider, contact.point, contact.normal, direction});
   }
   for (const ControllerHit& hit : hits)
-    scene().tell(object(), [&](Behaviour& behaviour) { behaviour.onControllerHit(hit); });
+    scene().tell(object(), Callback::controllerHit, [&](Behaviour& behaviour) { behaviour.onControllerHit(hit); });
 }
 
 void CharacterController::setHeight(float newHeight) {

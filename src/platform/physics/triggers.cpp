@@ -47,6 +47,25 @@ bool wantsStays(const Fixture& fixture) {
 
 }  // namespace
 
+Callback Triggers::callbackOf(Phase phase) {
+  switch (phase) {
+    case Phase::enter: return Callback::triggerEnter;
+    case Phase::stay: return Callback::triggerStay;
+    case Phase::exit: break;
+  }
+  return Callback::triggerExit;
+}
+
+/// Whether a behaviour on either side, or on the body that either belongs to, has anything to do with it.
+bool Triggers::isHeard(Phase phase, const Fixture& first, const Fixture& second) {
+  const Callback callback = callbackOf(phase);
+  for (const Fixture* side : {&first, &second}) {
+    const Object* body = separateBodyOf(*side);
+    if (side->collider.object().answers(callback) || (body && body->answers(callback))) return true;
+  }
+  return false;
+}
+
 void Triggers::markStirred(Fixture& fixture) {
   if (!std::exchange(fixture.stirred, true)) stirred_.push_back(&fixture);
 }
@@ -100,7 +119,8 @@ std::vector<Triggers::Event> Triggers::takeEvents() {
     Overlap& overlap = entry->second;
     const Fixture &first = *overlap.first, &second = *overlap.second;
     const auto add = [&](Phase phase, float when) {
-      events.push_back({phase, when, first.collider, second.collider, separateBodyOf(first), separateBodyOf(second)});
+      if (isHeard(phase, first, second))
+        events.push_back({phase, when, first.collider, second.collider, separateBodyOf(first), separateBodyOf(second)});
     };
     if (!overlap.confirmed && (first.stirred || second.stirred)) {
       add(Phase::exit, 0);
@@ -126,8 +146,8 @@ void Triggers::tell(Phase phase, const Ref<Collider>& own, const Ref<Object>& bo
       case Phase::exit: return behaviour.onTriggerExit(collider);
     }
   };
-  own->scene().tell(own->object(), call);
-  if (body) body->scene().tell(*body, call);
+  own->scene().tell(own->object(), callbackOf(phase), call);
+  if (body) body->scene().tell(*body, callbackOf(phase), call);
 }
 
 }  // namespace vetla

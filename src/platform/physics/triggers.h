@@ -34,6 +34,8 @@ class Triggers {
     Ref<Object> firstBody, secondBody;
   };
 
+  static Callback callbackOf(Phase phase);
+  static bool isHeard(Phase phase, const Fixture& first, const Fixture& second);
   void findOverlaps(Fixture& fixture);
   std::vector<Event> takeEvents();
   static void tell(Phase phase, const Ref<Collider>& own, const Ref<Object>& body, const Ref<Collider>& other);

@@ -78,8 +78,10 @@ void ParticleEmitter::collide(float deltaTime) {
     }
   }
   for (Object* other : struck) {
-    scene().tell(object(), [&](Behaviour& behaviour) { behaviour.onParticleCollision(*other); });
-    scene().tell(*other, [&](Behaviour& behaviour) { behaviour.onParticleCollision(object()); });
+    scene().tell(object(), Callback::particleCollision,
+                 [&](Behaviour& behaviour) { behaviour.onParticleCollision(*other); });
+    scene().tell(*other, Callback::particleCollision,
+                 [&](Behaviour& behaviour) { behaviour.onParticleCollision(object()); });
   }
 }
 

@@ -48,6 +48,25 @@ class Behaviour : public Component {
   void callEvery(float interval, float firstDelay, std::function<void()> call);
   void cancelCalls();
 
+  using IsBehaviour = void;
+  /// The callbacks that `T` overrides. One that it leaves alone would do nothing, so the scene never sends it.
+  template <class T>
+  static constexpr unsigned callbacksOf() {
+    unsigned overridden = 0;
+    const auto note = [&](bool differs, Callback callback) { overridden |= differs ? unsigned(callback) : 0; };
+    note(!std::is_same_v<decltype(&T::update), decltype(&Behaviour::update)>, Callback::update);
+    note(!std::is_same_v<decltype(&T::fixedUpdate), decltype(&Behaviour::fixedUpdate)>, Callback::fixedUpdate);
+    note(!std::is_same_v<decltype(&T::onGui), decltype(&Behaviour::onGui)>, Callback::gui);
+    note(!std::is_same_v<decltype(&T::onTriggerEnter), decltype(&Behaviour::onTriggerEnter)>, Callback::triggerEnter);
+    note(!std::is_same_v<decltype(&T::onTriggerStay), decltype(&Behaviour::onTriggerStay)>, Callback::triggerStay);
+    note(!std::is_same_v<decltype(&T::onTriggerExit), decltype(&Behaviour::onTriggerExit)>, Callback::triggerExit);
+    note(!std::is_same_v<decltype(&T::onControllerHit), decltype(&Behaviour::onControllerHit)>,
+         Callback::controllerHit);
+    note(!std::is_same_v<decltype(&T::onParticleCollision), decltype(&Behaviour::onParticleCollision)>,
+         Callback::particleCollision);
+    return overridden;
+  }
+
  protected:
   /// The frame time; inside a physics step, the step time.
   float deltaTime() const { return clock().deltaTime; }

@@ -92,6 +92,7 @@ Component& Object::attach(const ComponentType& type) {
   Component& component = *components_.emplace_back(type.create());
   component.object_ = this;
   component.type_ = &type;
+  callbacks_ |= type.callbacks;
   return component;
 }
 

@@ -10,12 +10,12 @@
 
 #include "platform/scene/math.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/registry.h"
 
 namespace vetla {
 
 class Component;
 class Scene;
-struct ComponentType;
 struct Model;
 
 inline constexpr std::string_view untagged = "Untagged";
@@ -59,6 +59,8 @@ class Object final : public Entity {
   void setParent(Object* parent);
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Some behaviour of it has code for `callback`.
+  bool answers(Callback callback) const { return (callbacks_ & unsigned(callback)) != 0; }
   template <class T>
   T* find() const {
     for (const auto& component : components_)
@@ -160,6 +162,7 @@ class Object final : public Entity {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned callbacks_ = 0;  ///< Those of all its components.
   std::shared_ptr<const Model> model_;
 
   Vec3 localPosition_{0};

@@ -29,14 +29,29 @@ struct Method {
   std::function<void(Component&, const Value& argument, FieldContext&)> call;
 };
 
+/// The calls that the scene makes on behaviours. Each kind of behaviour is sent only those that it has code for.
+enum class Callback : unsigned {
+  update = 1 << 0,
+  fixedUpdate = 1 << 1,
+  gui = 1 << 2,
+  triggerEnter = 1 << 3,
+  triggerStay = 1 << 4,
+  triggerExit = 1 << 5,
+  controllerHit = 1 << 6,
+  particleCollision = 1 << 7,
+};
+
 struct ComponentType {
   std::string_view name;
   const std::type_info* type;
   std::unique_ptr<Component> (*create)();
   FieldList (*fields)(Component&);
   std::vector<Method> methods;
+  bool isBehaviour = false;
+  unsigned callbacks = 0;  ///< The `Callback`s that its class overrides.
 
   const Method* findMethod(std::string_view methodName) const;
+  bool answers(Callback callback) const { return (callbacks & unsigned(callback)) != 0; }
 };
 
 void addComponentType(ComponentType type);
@@ -87,9 +102,14 @@ template <class T>
 void registerComponent(std::string_view name) {
   MethodList list;
   if constexpr (requires { T::listMethods(list); }) T::listMethods(list);
-  addComponentType({name, &typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                    [](Component& component) { return fieldsOf(static_cast<T&>(component)); },
-                    std::move(list.methods)});
+  ComponentType type{name, &typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                     [](Component& component) { return fieldsOf(static_cast<T&>(component)); },
+                     std::move(list.methods)};
+  if constexpr (requires { typename T::IsBehaviour; }) {
+    type.isBehaviour = true;
+    type.callbacks = T::template callbacksOf<T>();
+  }
+  addComponentType(std::move(type));
 }
 
 template <class... Types>

@@ -176,7 +176,7 @@ void Scene::refreshActivity(const std::vector<Object*>& roots) {
   std::vector<Ref<Component>> changed;
   for (Object* root : roots) collectActivityChanges(*root, changed);
   // A behaviour that wakes finds the colliders, sources and pictures around it already working.
-  const auto isPlatform = [](const Ref<Component>& component) { return !dynamic_cast<Behaviour*>(component.get()); };
+  const auto isPlatform = [](const Ref<Component>& component) { return !component->type().isBehaviour; };
   std::stable_partition(changed.begin(), changed.end(), isPlatform);
   for (const Ref<Component>& component : changed) refresh(*component);
 }
@@ -192,7 +192,7 @@ void Scene::collectActivityChanges(Object& object, std::vector<Ref<Component>>& 
 }
 
 void Scene::refresh(Component& component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  auto* behaviour = component.type().isBehaviour ? static_cast<Behaviour*>(&component) : nullptr;
   if (component.object().active() && !std::exchange(component.awake_, true)) {
     if (behaviour) behaviours_.push_back(behaviour);
     guard(component, [&] { component.awake(); });
@@ -213,22 +213,24 @@ void Scene::runStarts() {
   toStart_.clear();
 }
 
-void Scene::runFixedUpdates() { runOnLive(&Behaviour::fixedUpdate); }
+void Scene::runFixedUpdates() { runOnLive(Callback::fixedUpdate, &Behaviour::fixedUpdate); }
 
-void Scene::runUpdates() { runOnLive(&Behaviour::update); }
+void Scene::runUpdates() { runOnLive(Callback::update, &Behaviour::update); }
 
-void Scene::runOnLive(const std::function<void(Behaviour&)>& call) {
+void Scene::runOnLive(Callback callback, const std::function<void(Behaviour&)>& call) {
   runStarts();
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour& behaviour = *behaviours_[i];
-    if (behaviour.live_ && behaviour.started_) guard(behaviour, [&] { call(behaviour); });
+    if (behaviour.live_ && behaviour.started_ && behaviour.type().answers(callback))
+      guard(behaviour, [&] { call(behaviour); });
   }
 }
 
-void Scene::tell(Object& object, const std::function<void(Behaviour&)>& call) {
+void Scene::tell(Object& object, Callback callback, const std::function<void(Behaviour&)>& call) {
+  if (!object.answers(callback)) return;
   for (std::size_t i = 0; i < object.components_.size() && object.active(); ++i)
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get()))
-      guard(*behaviour, [&] { call(*behaviour); });
+    if (Component& component = *object.components_[i]; component.type().answers(callback))
+      guard(component, [&] { call(static_cast<Behaviour&>(component)); });
 }
 
 void Scene::tellAll(void (Behaviour::*callback)()) {
@@ -244,7 +246,10 @@ void Scene::runRemovals() {
     Component* doomed = component.get();
     retire(*doomed);
     std::erase(behaviours_, doomed);
-    std::erase_if(doomed->object().components_, [doomed](const auto& other) { return other.get() == doomed; });
+    Object& object = doomed->object();
+    std::erase_if(object.components_, [doomed](const auto& other) { return other.get() == doomed; });
+    object.callbacks_ = 0;
+    for (const auto& left : object.components_) object.callbacks_ |= left->type().callbacks;
   }
 
   std::vector<Object*> due;

@@ -74,8 +74,9 @@ class Scene {
       report(component, absent);
     }
   }
-  /// Guards a call to each behaviour of `object`, enabled or not, for as long as the object stays active.
-  void tell(Object& object, const std::function<void(Behaviour&)>& call);
+  /// Guards a call to each behaviour of `object` that answers `callback`, enabled or not, for as long as the object
+  /// stays active.
+  void tell(Object& object, Callback callback, const std::function<void(Behaviour&)>& call);
   void tellAll(void (Behaviour::*callback)());
   /// Each use of something absent, as it was logged.
   const std::set<std::string>& faults() const { return faults_; }
@@ -83,8 +84,8 @@ class Scene {
   void runStarts();
   void runFixedUpdates();
   void runUpdates();
-  /// Guards a call to each live behaviour, having started those that are due.
-  void runOnLive(const std::function<void(Behaviour&)>& call);
+  /// Guards a call to each live behaviour that answers `callback`, having started those that are due.
+  void runOnLive(Callback callback, const std::function<void(Behaviour&)>& call);
   void runRemovals();
   void runRequestedLoad();
   Scheduler& scheduler() const { return *scheduler_; }

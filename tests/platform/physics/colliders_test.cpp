@@ -20,7 +20,10 @@ class TriggerDiary : public Behaviour {
   void onTriggerExit(Collider& other) override { entries.push_back("exit " + other.object().name()); }
 };
 
-REGISTER_COMPONENTS(TriggerDiary)
+/// Answers the trigger callbacks only through the class it comes from.
+class KeptDiary : public TriggerDiary {};
+
+REGISTER_COMPONENTS(TriggerDiary, KeptDiary)
 
 class Rays : public GameTest {
  protected:
@@ -98,6 +101,23 @@ objects:
   object("Player").setPosition({9, 0, 0});
   EXPECT_THAT(news("Zone"), ElementsAre("exit Player"));
   EXPECT_THAT(news("Player"), ElementsAre("enter Zone", "enter Zone", "exit Zone"));
+}
+
+TEST_F(TriggerVolumes, ReachABehaviourThatTakesItsCallbacksFromTheClassItComesFrom) {
+  build(R"(
+objects:
+  - {name: Zone, BoxCollider: {isTrigger: true, size: [4, 4, 4]}}
+  - {name: Player, at: [9, 0, 0], CharacterController: {}, KeptDiary: {}}
+)");
+  object("Player").setPosition({1, 0, 1});
+  run(0.1s);
+  EXPECT_THAT(std::exchange(get<KeptDiary>("Player").entries, {}), ElementsAre("enter Zone"));
+  get<KeptDiary>("Player").stays = 0;
+  run(1s);
+  EXPECT_NEAR(get<KeptDiary>("Player").stays, 50, 1);
+  object("Player").setPosition({9, 0, 0});
+  run(0.1s);
+  EXPECT_THAT(get<KeptDiary>("Player").entries, ElementsAre("exit Zone"));
 }
 
 TEST_F(TriggerVolumes, OfAFallingPropMeetTheFloorOnceAndNeverTheProp) {
