@@ -3,11 +3,13 @@
 import numpy as np
 
 from kit import arc, circle, rounded_rectangle
+from kit.materials import MATERIALS, Material
 
 from . import piece
 from .joinery import LYING, spindle
 
 SPINES = 32  # across the texture
+MATERIALS["doll_head"] = Material("pictures/props/doll_head.jpg")
 
 
 @piece
@@ -152,13 +154,41 @@ def toy_blocks(m, count=6):
 
 @piece
 def doll(m, dress="#9a6a70"):
-    """Sits with its head on one side."""
-    m.lathe("linen", [(0.3, 0), (0.13, 0.3), (0.16, 0.5), (0, 0.56)], sides=6, tint=dress)
-    with m.at((0, 0.68, 0.02), (8, 0, 18)):
-        m.sphere("porcelain", 0.17, sides=7, tint="#f5dcc4")
-        m.sphere("straw", 0.18, (0, 0.04, -0.05), sides=6, tint="#a07850")
+    """A porcelain doll in a frock, sitting with its legs out and its head on one side."""
+    m.lathe("linen", [(0.3, 0), (0.34, 0.04), (0.3, 0.14), (0.2, 0.26), (0.12, 0.36), (0.13, 0.46), (0.1, 0.52),
+                      (0, 0.53)], sides=12, tint=dress, smooth=70)
+    m.lathe("linen", [(0.345, 0.005), (0.36, 0.03), (0.34, 0.05)], sides=12, tint="#e8e0d0", smooth=70)  # the frill
+    m.ring("linen", 0.1, 0.025, (0, 0.52, 0), turn=(90, 0, 0), steps=10, sides=3, tint="#eee6d8")  # the lace collar
+    m.surface("linen", lambda u, v: (0.2 * (u - 0.5), 0.38 - 0.3 * v, 0.14 + 0.1 * v + 0.02 * np.sin(u * np.pi)),
+              (3, 2), tint="#ded4c0")  # the pinafore
+    with m.at((0, 0.3, -0.13)):  # the bow of the sash, behind
         for _ in m.mirrored("x"):
-            m.plate("black", circle(0.032, 5), (0.06, 0, 0.158), turn=20)
+            m.sphere("linen", (0.07, 0.04, 0.025), (0.06, 0, 0), sides=5, tint="#6a2a30")
+    with m.at((0, 0.66, 0.02), (8, 0, 18)):
+        _doll_head(m)
     for _ in m.mirrored("x"):
-        spindle(m, "porcelain", (0.1, 0.06, 0.15), (0.2, 0.05, 0.6), 0.06)
-        spindle(m, "porcelain", (0.15, 0.47, 0), (0.32, 0.15, 0.12), 0.045)
+        m.sphere("linen", (0.07, 0.06, 0.07), (0.13, 0.46, 0), sides=5, tint=dress)  # a puffed sleeve
+        m.tube("porcelain", [(0.15, 0.44, 0.01), (0.2, 0.28, 0.08), (0.22, 0.13, 0.14)], (0.035, 0.03, 0.028),
+               sides=6, tint="#f3e4d6", smooth=80)
+        m.sphere("porcelain", 0.04, (0.225, 0.11, 0.15), sides=5, tint="#f3e4d6")  # a hand
+        m.tube("linen", [(0.1, 0.07, 0.1), (0.12, 0.06, 0.42), (0.13, 0.06, 0.56)], (0.05, 0.045, 0.04), sides=7,
+               tint="#e8e2d8", smooth=80)  # a white stocking
+        m.sphere("leather", (0.05, 0.045, 0.08), (0.13, 0.07, 0.6), sides=6, tint=0.25)  # a shoe
+
+
+def _doll_head(m):
+    radius = 0.16
+
+    def around(u, v):
+        across, up = np.pi * (1 - 2 * u), np.pi * (v - 0.5)
+        return radius * np.cos(up) * np.sin(across), radius * np.sin(up), radius * np.cos(up) * np.cos(across)
+
+    m.surface("doll_head", around, (12, 8), smooth=80, fit=True)
+    # Hair: a cap, a fringe and ringlets down the back and sides.
+    m.sphere("straw", (0.17, 0.165, 0.17), (0, 0.05, -0.045), sides=9, tint="#6a4026")
+    for i in range(5):
+        angle = np.pi + np.radians(-96 + 192 * i / 4)
+        start = np.array([0.15 * np.sin(angle), -0.02, 0.15 * np.cos(angle) - 0.03])
+        coil = [start + (0.022 * np.cos(t), -0.03 * t, 0.022 * np.sin(t)) for t in np.linspace(0, 3 * np.pi, 7)]
+        m.tube("straw", coil, (0.024, 0.022, 0.02, 0.019, 0.017, 0.015, 0.012), sides=3, tint="#6a4026", smooth=80)
+    m.sphere("linen", (0.09, 0.05, 0.03), (0.09, 0.16, -0.02), turn=(0, 0, 30), sides=5, tint="#6a2a30")  # a bow

@@ -1,6 +1,6 @@
 """The shell of a room: floor, ceiling, walls and what is fixed to them."""
 
-import itertools
+import zlib
 
 import numpy as np
 
@@ -16,6 +16,7 @@ PICTURE_RAIL = [(0, -0.95), (0.07, -0.88), (0, -0.82)]
 CORNICE = [(0, -0.42), (0.07, -0.4), (0.1, -0.25), (0.28, -0.08), (0.3, 0)]
 WALL_PLATE = [(0, -0.45), (0.22, -0.45), (0.22, 0.2)]
 DADO_HEIGHT = 1.7
+DECAY = ["torn", "mould", "leak"]  # what damp and age do to a papered or plastered wall
 
 
 def build(m, room):
@@ -144,8 +145,10 @@ def decay(m, room, face):
     start, end = face.local(face.span)
     low, high = DADO_HEIGHT if room.get("wainscot") else 0.5, room.height - (0.4 if room.get("rough") else 0.9)
     written = [entry["at"] for entry in room.get("furniture", []) if entry["piece"] in ("mark", "scrawl")]
-    kinds = itertools.cycle(m.random.permutation(["torn", "mould", "leak"]))
-    for x, kind in zip(np.arange(start + 1.5, end - 1.4, 2.9), kinds):
+    # The kinds take turns round the whole room, so that no two marks side by side, nor two in one corner, are alike.
+    kinds = np.random.default_rng(zlib.crc32(room.name.encode())).permutation(DECAY)
+    for x in np.arange(start + 1.5, end - 1.4, 2.9):
+        kind = kinds[sum(face.material == "marks" for face in m.root.faces) % len(kinds)]
         width, height = m.random.uniform(1.7, 2.8), m.random.uniform(2, min(3.4, high - low))
         y = high - height / 2 if kind == "leak" else m.random.uniform(low + height / 2, high - height / 2)
         is_clear = all(abs(x - face.sign * gap.middle) > (np.ptp(gap.span) + width) / 2 for gap in face.gaps)
