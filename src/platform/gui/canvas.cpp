@@ -72,6 +72,8 @@ float ScrollList::overhang() const {
   return std::max(content->length() - window.rect.height / window.pixelsPerUnit, 0.0f);
 }
 
+float screenUnit(Vec2 screen) { return std::min(screen.y, screen.x * Canvas::usualSize.y / Canvas::usualSize.x); }
+
 Canvas* canvasOf(const Object& object) {
   for (const Object* above = &object; above; above = above->parent())
     if (auto* canvas = above->find<Canvas>()) return canvas;

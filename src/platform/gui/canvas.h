@@ -12,9 +12,11 @@ namespace vetla {
 /// One inside another is laid out like any widget, but is a layer of its own.
 class Canvas : public Component {
  public:
-  Vec2 referenceSize{960, 720};  ///< This much is always on the screen; a wider or taller screen shows more.
-  bool modal = false;            ///< Nothing under it can be touched, and the mouse is a finger.
-  std::vector<Call> onMissed;    ///< When a finger on a modal canvas finds nothing to press.
+  static constexpr Vec2 usualSize{960, 720};
+
+  Vec2 referenceSize = usualSize;  ///< This much is always on the screen; a wider or taller screen shows more.
+  bool modal = false;              ///< Nothing under it can be touched, and the mouse is a finger.
+  std::vector<Call> onMissed;      ///< When a finger on a modal canvas finds nothing to press.
 
   SCENE_FIELDS(referenceSize, modal, onMissed)
   SCENE_METHODS(&Canvas::open, &Canvas::close)
@@ -88,6 +90,11 @@ struct Placement {
 
   bool contains(Vec2 pixel) const { return rect.contains(pixel) && (!clip || clip->contains(pixel)); }
 };
+
+/// The pixels that a screen picture's lengths count in: the height of the largest rectangle of a canvas's usual shape
+/// that the screen holds. It is the screen's height, unless the screen is narrower than that shape; so pictures and
+/// widgets grow and shrink together, and what fits a panel on one screen fits it on all.
+float screenUnit(Vec2 screen);
 
 /// The nearest canvas on or above the object, if any.
 Canvas* canvasOf(const Object& object);

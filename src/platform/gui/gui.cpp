@@ -6,6 +6,7 @@
 #include "platform/gui/immediate_gui.h"
 #include "platform/gui/screen_picture.h"
 #include "platform/gui/widgets.h"
+#include "platform/render/graphics.h"
 #include "platform/render/tint.h"
 #include "platform/scene/behaviour.h"
 
@@ -138,7 +139,7 @@ void Gui::follow(Grip& grip, const Touch& touch) {
 
 void Gui::runImmediateControls() {
   immediate_->controls_.clear();
-  immediate_->screenHeight_ = engine_.screenSize().y;
+  immediate_->screen_ = engine_.screenSize();
   engine_.scene().runOnLive(Callback::gui, [this](Behaviour& behaviour) {
     const std::size_t before = immediate_->controls_.size();
     behaviour.onGui(*immediate_);
@@ -193,16 +194,25 @@ Color Gui::tintOf(const Button& button) const {
   return std::ranges::any_of(grips_, presses) ? pressed : Color{};
 }
 
+TextStyle Gui::keyCapStyle(float opacity) const {
+  const float unit = screenUnit(engine_.screenSize());
+  return {.font = Font::sansBold, .size = 0.021f * unit, .color = {0.1f, 0.08f, 0.07f, opacity}};
+}
+
 /// On the lower edge of the button.
-void Gui::drawKeyCap(Painter& painter, const std::string& key, Rect button, float opacity) const {
-  if (key.empty() || !showsKeys) return;
-  const float screenHeight = engine_.screenSize().y;
-  const TextStyle style{.font = Font::sansBold, .size = 0.021f * screenHeight, .color = {0.1f, 0.08f, 0.07f, opacity}};
+std::optional<Rect> Gui::keyCapOf(const std::string& key, Rect button) const {
+  if (key.empty() || !showsKeys) return std::nullopt;
+  const TextStyle style = keyCapStyle(1);
   const float height = 1.5f * style.size;
-  const float width = std::max(height, painter.measureText(key, screenHeight, style).x + style.size * 0.7f);
-  const Rect cap{button.center().x - width / 2, button.y - height / 3, width, height};
-  painter.drawPicture({}, cap, {.color = {0.85f, 0.8f, 0.7f, 0.85f * opacity}, .cornerRadius = height / 4});
-  painter.drawText(key, cap, style);
+  const float width = std::max(height, engine_.graphics().painter().measureText(key, 0, style).x + style.size * 0.7f);
+  return Rect{button.center().x - width / 2, button.y - height / 3, width, height};
+}
+
+void Gui::drawKeyCap(Painter& painter, const std::string& key, Rect button, float opacity) const {
+  const std::optional<Rect> cap = keyCapOf(key, button);
+  if (!cap) return;
+  painter.drawPicture({}, *cap, {.color = {0.85f, 0.8f, 0.7f, 0.85f * opacity}, .cornerRadius = cap->height / 4});
+  painter.drawText(key, *cap, keyCapStyle(opacity));
 }
 
 }  // namespace vetla

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/input/touch.h"
+#include "platform/render/painter.h"
 #include "platform/scene/ref.h"
 
 namespace vetla {
@@ -49,6 +50,8 @@ class Gui {
   void scrollAt(Vec2 pixel, float units);
   void runImmediateControls();
   void draw(Painter& painter);
+  /// The badge that shows a button's key, if it shows one.
+  std::optional<Rect> keyCapOf(const std::string& key, Rect button) const;
   void drawKeyCap(Painter& painter, const std::string& key, Rect button, float opacity) const;
 
  private:
@@ -69,6 +72,7 @@ class Gui {
   void follow(Grip& grip, const Touch& touch);
   void drawWidgets(Painter& painter, const Object& object, Color tint) const;
   Color tintOf(const Button& button) const;
+  TextStyle keyCapStyle(float opacity) const;
 
   Engine& engine_;
   std::vector<ScreenPicture*> pictures_;

@@ -1,5 +1,9 @@
 #include "platform/gui/immediate_gui.h"
 
+#include <algorithm>
+
+#include "platform/gui/canvas.h"
+
 namespace vetla {
 
 void ImmediateGui::picture(Rect where, const Picture& picture) {
@@ -35,11 +39,16 @@ float ImmediateGui::slider(Rect where, float value, float lowest, float highest,
   if (const Touch* finger = fingerOn(rect))
     value = glm::mix(lowest, highest, glm::clamp((finger->position.x - rect.x - thumbWidth / 2) / travel, 0.0f, 1.0f));
 
+  // A screen taller than it is wide gives the slider more height than its width can carry. It takes touches in all of
+  // it, but is drawn no thicker than on a landscape screen.
+  constexpr float thickest = 0.052f;  // In screen units.
+  const float thickness = std::min(rect.height, thickest * screenUnit(screen_));
+  const Rect band{rect.x, rect.center().y - thickness / 2, rect.width, thickness};
   const float share = glm::clamp((value - lowest) / (highest - lowest), 0.0f, 1.0f);
   // Its picture stays square, whatever the shape of the screen makes of its width.
-  const Rect knob{rect.x + share * travel + (thumbWidth - rect.height) / 2, rect.y, rect.height, rect.height};
+  const Rect knob{band.x + share * travel + (thumbWidth - thickness) / 2, band.y, thickness, thickness};
   controls_.push_back({{}, rect, true, [=](Painter& painter) {
-                         painter.drawPicture(track.picture, rect, {.color = track.color});
+                         painter.drawPicture(track.picture, band, {.color = track.color});
                          painter.drawPicture(thumb.picture, knob, {.color = thumb.color});
                        }});
   return value;
@@ -51,7 +60,7 @@ const Touch* ImmediateGui::fingerOn(Rect rect) const {
 
 TextStyle ImmediateGui::textStyle(Align align) const {
   constexpr float linesPerScreen = 50;
-  return {.font = Font::sans, .size = screenHeight_ / linesPerScreen, .align = align, .shadow = true};
+  return {.font = Font::sans, .size = screen_.y / linesPerScreen, .align = align, .shadow = true};
 }
 
 }  // namespace vetla

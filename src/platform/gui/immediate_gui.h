@@ -47,11 +47,11 @@ class ImmediateGui {
     Touch touch;
   };
 
-  Rect fromTop(Rect rect) const { return {rect.x, screenHeight_ - rect.y - rect.height, rect.width, rect.height}; }
+  Rect fromTop(Rect rect) const { return {rect.x, screen_.y - rect.y - rect.height, rect.width, rect.height}; }
   const Touch* fingerOn(Rect rect) const;
   TextStyle textStyle(Align align) const;
 
-  float screenHeight_ = 0;
+  Vec2 screen_{0};
   std::vector<Control> controls_;
   std::optional<Hold> hold_;
 };

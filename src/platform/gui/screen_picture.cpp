@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/engine.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 
@@ -11,8 +12,9 @@ namespace vetla {
 Rect ScreenPicture::rect() const {
   if (pixelInset) return *pixelInset;
   const Vec2 screen = engine().screenSize();
-  const Vec2 pixels{size.x > 0 ? size.x * screen.y : screen.x, size.y > 0 ? size.y * screen.y : screen.y};
-  const Vec2 corner = Vec2(object().position()) * screen + offset * screen.y - pixels / 2.0f;
+  const float unit = screenUnit(screen);
+  const Vec2 pixels{size.x > 0 ? size.x * unit : screen.x, size.y > 0 ? size.y * unit : screen.y};
+  const Vec2 corner = Vec2(object().position()) * screen + offset * unit - pixels / 2.0f;
   return {corner.x, corner.y, pixels.x, pixels.y};
 }
 
@@ -27,14 +29,20 @@ void ScreenPicture::draw(Painter& painter) const {
   const Color shown{color.r, color.g, color.b, std::min(color.a / fullAlpha, 1.0f)};
   if (shown.a <= 0) return;
   const Rect where = rect();
-  const float screenHeight = engine().screenSize().y;
   if (picture || text.empty())
     painter.drawPicture(picture, {where.x, where.y, where.width * fillAmount, where.height},
                         {.color = shown, .part = {0, 0, fillAmount, 1}});
-  if (!text.empty())
-    painter.drawText(text, where, {.font = font, .size = textSize * screenHeight, .color = shown, .shadow = true});
+  if (!text.empty()) {
+    TextStyle style = textStyle();
+    style.color = shown;
+    painter.drawText(text, where, style);
+  }
   if (!engine().gui().covers(object()))
     engine().gui().drawKeyCap(painter, keyLabel.empty() ? key : keyLabel, where, shown.a);
+}
+
+TextStyle ScreenPicture::textStyle() const {
+  return {.font = font, .size = textSize * screenUnit(engine().screenSize()), .shadow = true};
 }
 
 void ScreenPicture::validate() {

@@ -11,7 +11,8 @@
 namespace vetla {
 
 /// A picture, a text or both, centred on its object's x and y, which run from 0 to 1 across the screen from its bottom
-/// left. A higher z is drawn on top. Lengths are in screen heights, so a shape is the same on every screen.
+/// left. A higher z is drawn on top. Lengths are in `screenUnit`s, which are screen heights unless the screen is
+/// narrower than 4:3, so a shape is the same on every screen and keeps to the widgets around it.
 class ScreenPicture : public Component {
  public:
   static constexpr float fullAlpha = 0.5f;
@@ -39,6 +40,8 @@ class ScreenPicture : public Component {
   bool hitTest(Vec2 pixel) const;
   /// How many of this frame's touches are in that phase, on this picture.
   int touchesOn(TouchPhase phase) const;
+  /// How its text is drawn, in any colour.
+  TextStyle textStyle() const;
 
   void draw(Painter& painter) const;
 

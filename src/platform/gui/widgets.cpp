@@ -39,10 +39,18 @@ Vec2 Text::measure(float wrapWidth) const {
          scale;
 }
 
+TextStyle Text::styleIn(const Placement& where) const {
+  return {.font = font,
+          .size = size * where.pixelsPerUnit,
+          .align = align,
+          .shadow = shadow,
+          .maxHeight = ellipsis ? where.rect.height : 0};
+}
+
 void Text::draw(Painter& painter, const Placement& where, Color shade) const {
-  painter.drawText(
-      text, where.rect,
-      {.font = font, .size = size * where.pixelsPerUnit, .color = shade, .align = align, .shadow = shadow});
+  TextStyle style = styleIn(where);
+  style.color = shade;
+  painter.drawText(text, where.rect, style);
 }
 
 void Button::addListener(Component& owner, std::function<void()> listener) {

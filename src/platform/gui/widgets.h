@@ -56,11 +56,15 @@ class Text : public Graphic {
   float size = 28;
   Align align = Align::center;
   bool shadow = false;
+  bool ellipsis =
+      false;  ///< What runs out of its widget's height is left out, and an ellipsis ends the last line kept.
 
-  MORE_SCENE_FIELDS(Graphic, text, font, size, align, shadow)
+  MORE_SCENE_FIELDS(Graphic, text, font, size, align, shadow, ellipsis)
 
   /// The room it needs, in canvas units.
   Vec2 measure(float wrapWidth) const;
+  /// How it is drawn there, in any colour.
+  TextStyle styleIn(const Placement& where) const;
   void draw(Painter& painter, const Placement& where, Color shade) const override;
 };
 

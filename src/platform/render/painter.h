@@ -32,6 +32,8 @@ struct TextStyle {
   Color color;
   Align align = Align::center;
   bool shadow = false;
+  float maxHeight =
+      0;  ///< In pixels; 0 is no limit. Lines below it are left out, and an ellipsis ends the last one kept.
 };
 
 /// Flat triangles in the order they are drawn, gathered into as few batches as that allows.

@@ -16,6 +16,7 @@ constexpr int sheetSide = 1024;
 constexpr int largestPixelSize = 400;
 constexpr float lineSpacing = 1.25f;  ///< In ems.
 constexpr float baselineDrop = 0.93f;
+constexpr float roundingSlack = 0.5f;  ///< In pixels.
 
 /// In the order of `Font`.
 constexpr std::array fontFiles{
@@ -80,7 +81,6 @@ Typesetter::Typesetter() {
 }
 
 Typesetter::Block Typesetter::layOut(std::string_view text, float wrapWidth, const TextStyle& style) {
-  constexpr float roundingSlack = 0.5f;
   Block block{{Line{}}, style.size * lineSpacing, style.size * baselineDrop};
   while (!text.empty()) {
     const char32_t code = takeCharacter(text);
@@ -94,7 +94,24 @@ Typesetter::Block Typesetter::layOut(std::string_view text, float wrapWidth, con
     line.letters.push_back({code, line.width});
     line.width += width;
   }
+  if (style.maxHeight > 0) cutToHeight(block, wrapWidth, style);
   return block;
+}
+
+void Typesetter::cutToHeight(Block& block, float wrapWidth, const TextStyle& style) {
+  constexpr char32_t ellipsis = U'\u2026';
+  const auto kept = std::size_t(std::max((style.maxHeight + roundingSlack) / block.lineHeight, 1.0f));
+  if (block.lines.size() <= kept) return;
+  block.lines.resize(kept);
+  Line& last = block.lines.back();
+  const float dots = advance(faceFor(ellipsis, style.font), ellipsis) * style.size;
+  const auto endsInSpace = [&] { return !last.letters.empty() && last.letters.back().code == U' '; };
+  while (!last.letters.empty() && (endsInSpace() || (wrapWidth > 0 && last.width + dots > wrapWidth + roundingSlack))) {
+    last.width = last.letters.back().x;
+    last.letters.pop_back();
+  }
+  last.letters.push_back({ellipsis, last.width});
+  last.width += dots;
 }
 
 const Typesetter::Glyph& Typesetter::glyph(char32_t code, const TextStyle& style) {

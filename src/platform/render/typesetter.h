@@ -57,6 +57,8 @@ class Typesetter {
     std::map<char32_t, float> advances;  ///< In ems.
   };
 
+  /// Leaves out the lines below `style.maxHeight`, and ends the last one kept with an ellipsis.
+  void cutToHeight(Block& block, float wrapWidth, const TextStyle& style);
   Face& face(Font font);
   Face& faceFor(char32_t code, Font font);
   float advance(Face& face, char32_t code);

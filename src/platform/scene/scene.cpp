@@ -77,6 +77,8 @@ void Scene::load(const std::string& name, const Value& description, const std::f
   engine_.settings().save();
   engine_.audio().leaveScene();
   engine_.graphics().fog = {};
+  // Every scene opens in landscape; one that is seen in portrait turns the screen as it wakes.
+  engine_.setOrientation(Orientation::landscapeLeft);
   name_ = name;
   refreshActivity(SceneBuilder(*this).build(description, folder));
   tellAll(&Behaviour::onSceneLoaded);
