@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "items/hand_slot.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/screen_picture.h"
 #include "platform/gui/widgets.h"
@@ -79,7 +80,11 @@ class Layout : public LaunchTest {
     runFrame();
   }
 
-  std::optional<Rect> banner() { return engine().gui().rectOf(object("AdvertBanner")); }
+  /// The strip that every panel but a full-screen advert keeps clear, while it shows.
+  std::optional<Rect> banner() {
+    const Ref<Object> strip = scene().find("AdvertBanner");
+    return strip ? engine().gui().rectOf(*strip) : std::nullopt;
+  }
 
  private:
   void expectFitsNow(const Panel& panel) {
@@ -90,7 +95,8 @@ class Layout : public LaunchTest {
     const std::optional<Rect> sheet =
         panel.sheet.empty() ? std::nullopt : std::optional(placementOf(object(panel.sheet)).rect);
     const std::optional<Rect> strip = banner();
-    const bool underTheBanner = strip && object(panel.parts.front()).position().z < object("AdvertBanner").position().z;
+    const bool underTheBanner =
+        strip && object(panel.parts.front()).position().z < scene().find("AdvertBanner")->position().z;
 
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
       const std::string name = piece->owner->path();
@@ -135,7 +141,8 @@ class Layout : public LaunchTest {
 
     if (const auto* picture = object.find<ScreenPicture>(); picture && picture->live()) {
       const bool backdrop = picture->size == Vec2(0) || backdrops.contains(object.name());
-      add(backdrop ? Kind::picture : control, picture->rect());
+      // Words alone draw nothing around them.
+      if (picture->picture || picture->text.empty()) add(backdrop ? Kind::picture : control, picture->rect());
       addWords(picture->text, picture->rect(), picture->textStyle());
       addBadge(picture->keyLabel.empty() ? picture->key : picture->keyLabel, picture->rect());
     } else if (canvasOf(object)) {
@@ -190,6 +197,9 @@ TEST_F(Layout, EveryPanelFitsEveryScreen) {
   ASSERT_TRUE(runUntil([&] { return object("GameList").children().size() > 8; }, 2s));
   expectFits({{"GamesMenu"}, "GamesMenu/Sheet"});
   call("GamesMenu.close");
+  object("PromoPanel").setActive(true);
+  expectFits({{"PromoPanel"}});
+  object("PromoPanel").setActive(false);
   object("LoadingPanel").setActive(true);
   object("LoadingScreen").setActive(true);
   get<Text>("LoadingScreen").text =
@@ -220,6 +230,10 @@ TEST_F(Layout, EveryPanelFitsEveryScreen) {
     object(hint->path()).setActive(false);
   }
 
+  load("EndScene");
+  run(1s);
+  expectFits({{"EscapedText"}});
+
   load("FakeCall");
   run(1s);
   call("{call: Chat.sendMsgBtn, with: 0}");
@@ -232,8 +246,33 @@ TEST_F(Layout, EveryPanelFitsEveryScreen) {
   }
 }
 
+TEST_F(Layout, EveryLineOfTheHouseFitsEveryScreen) {
+  startGame({.enemies = false});
+  scene().findComponent<pickUp>()->setEnabled(false);  // It hides every item's name that he does not look at.
+  std::vector<Object*> lines;
+  for (Object* line : scene().allObjects()) {
+    const auto* picture = line->find<ScreenPicture>();
+    if (picture && !picture->text.empty() && line->parent() && line->parent()->active()) lines.push_back(line);
+  }
+  EXPECT_GT(lines.size(), 40u);
+  for (Object* line : lines) {
+    const bool was = line->activeSelf();
+    ScreenPicture& picture = line->get<ScreenPicture>();
+    const bool shown = picture.enabled();
+    line->setActive(true);
+    picture.setEnabled(true);
+    expectFits({{line->path()}});
+    picture.setEnabled(shown);
+    line->setActive(was);
+  }
+}
+
 TEST_F(Layout, TheScreenTurnsWithTheSceneThatShows) {
   launch();
+  load("EndScene");
+  run(1s);
+  expectFits({{"EscapedText"}});
+
   load("FakeCall");
   run(0.5s);
   EXPECT_EQ(engine().orientation(), Orientation::portrait);
