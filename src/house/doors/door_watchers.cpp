@@ -21,7 +21,12 @@ void DoorWatcher::follow(const DoorKind& way) {
   if (DoorOpen && playing(way.closeClip)) beginMove(way, false);
 }
 
-bool DoorWatcher::playing(std::string_view clip) const { return get<Animation>().isPlaying(clip); }
+bool DoorWatcher::playing(std::string_view clip) const { return clips().isPlaying(clip); }
+
+Animation& DoorWatcher::clips() const {
+  if (!clips_) clips_ = get<Animation>();
+  return *clips_;
+}
 
 void DoorWatcher::play(const Sound& sound) const { get<AudioSource>().playOneShot(sound); }
 

@@ -6,6 +6,7 @@
 
 namespace vetla {
 
+class Animation;
 class NavObstacle;
 
 /// Keeps a door's tag, sounds, collider and carving in step with the clip that plays on it. It takes no calls: whoever
@@ -36,8 +37,11 @@ class DoorWatcher : public Behaviour {
   void beginMove(const DoorKind& way, bool opening);
   void settle(const DoorKind& way, bool open);
   Routine timerDooropen(DoorKind way);
+  /// Its clip player, which it asks several times a frame.
+  Animation& clips() const;
 
   const DoorKind& kind_;
+  mutable Ref<Animation> clips_;
 };
 
 /// A door or lid big enough to sweep him up, so he passes through it while it moves.
