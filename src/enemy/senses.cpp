@@ -37,6 +37,10 @@ void EnemyEye::start() {
 void EnemyEye::update() {
   seeRange = squaredSightRange();
   const Vec3 eye = myTransform->position(), point = target->position();
+  // Until she sees him, only a clear line to him, near and in her view, changes anything: spare her the line.
+  const bool couldSee =
+      glm::dot(point - eye, point - eye) < seeRange && inView(point) && !vetla->playerInPrison && !vetla->playerInHole;
+  if (!vetla->seePlayer && !couldSee) return;
   const auto hit = physics().linecast(eye, point, layerMask);
   if (!hit) return;
 

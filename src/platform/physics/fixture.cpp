@@ -21,10 +21,20 @@ struct Visitor : btDbvt::ICollide {
 
 void FixtureTree::place(Fixture& fixture) {
   Aabb bounds = fixture.bounds;
-  if (fixture.leaf)
+  if (fixture.leaf) {
     tree_.update(fixture.leaf, bounds, slack);
-  else
+  } else {
     fixture.leaf = tree_.insert(bounds, &fixture);
+    ++untidyLeaves_;
+  }
+}
+
+void FixtureTree::tidy() const {
+  // A tree grown a leaf at a time can be three times as deep as it need be, and every ray pays for the depth.
+  constexpr int share = 8, fewest = 16;
+  if (untidyLeaves_ < fewest || untidyLeaves_ * share < tree_.m_leaves) return;
+  tree_.optimizeTopDown();
+  untidyLeaves_ = 0;
 }
 
 void FixtureTree::remove(Fixture& fixture) {
@@ -33,6 +43,7 @@ void FixtureTree::remove(Fixture& fixture) {
 }
 
 std::vector<Fixture*> FixtureTree::within(const Aabb& region) const {
+  tidy();
   std::vector<Fixture*> found;
   Visitor visitor([&](Fixture& fixture) {
     if (Intersect(fixture.bounds, region)) found.push_back(&fixture);
@@ -43,14 +54,18 @@ std::vector<Fixture*> FixtureTree::within(const Aabb& region) const {
 }
 
 std::optional<RayHit> FixtureTree::cast(const Ray& ray, float maxDistance, const Filter& accepts) const {
+  tidy();
   maxDistance = std::min(maxDistance, longestRay);
   std::optional<RayHit> nearest;
+  std::uint64_t nearestId = 0;
   Visitor visitor([&](Fixture& fixture) {
     if (!accepts(fixture)) return;
     const std::optional<RayHit> hit = fixture.shape->cast(ray, maxDistance, fixture.pose);
-    if (!hit || (nearest && hit->distance >= nearest->distance)) return;
+    // Of two hit as near, the one that came alive first, whatever the shape of the tree.
+    if (!hit || (nearest && std::pair(hit->distance, fixture.id) >= std::pair(nearest->distance, nearestId))) return;
     nearest = hit;
     nearest->collider = &fixture.collider;
+    nearestId = fixture.id;
   });
 
   btVector3 inverse;

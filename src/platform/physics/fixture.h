@@ -53,8 +53,12 @@ class FixtureTree {
   std::optional<RayHit> cast(const Ray& ray, float maxDistance, const Filter& accepts) const;
 
  private:
-  btDbvt tree_;
+  /// Rebuilds the tree once many leaves have gone in one by one, as a whole house does when it loads.
+  void tidy() const;
+
+  mutable btDbvt tree_;
   mutable btAlignedObjectArray<const btDbvtNode*> stack_;
+  mutable int untidyLeaves_ = 0;
 };
 
 }  // namespace vetla

@@ -100,6 +100,23 @@ std::optional<RayHit> castAtBox(const btBoxShape& box, const Ray& ray, float max
   return RayHit{nullptr, ray.origin + ray.direction * enter, fromBullet(normal), enter};
 }
 
+/// Whether `point` lies inside a round shape by more than any rounding could undo. A ray from there misses it.
+bool isDeepInside(const btCollisionShape& shape, const btTransform& pose, const btVector3& point) {
+  constexpr float depth = 0.01f;
+  const btVector3 local = pose.invXform(point);
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: return local.length() < static_cast<const btSphereShape&>(shape).getRadius() - depth;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      btVector3 axis(0, 0, 0);
+      axis[capsule.getUpAxis()] = 1;
+      const float along = btClamped(local.dot(axis), -capsule.getHalfHeight(), capsule.getHalfHeight());
+      return (local - axis * along).length() < capsule.getRadius() - depth;
+    }
+    default: return false;
+  }
+}
+
 struct TriangleCollector : btTriangleCallback {
   btTransform pose;
   std::vector<Piece> pieces;
@@ -166,6 +183,8 @@ std::optional<RayHit> Shape::cast(const Ray& ray, float maxDistance, const btTra
     return castAtBox(static_cast<const btBoxShape&>(*shape_), ray, maxDistance, pose);
 
   const btTransform from = toBullet(ray.origin, noRotation);
+  // Most rays that meet a capsule start in it: those of the one whose eye it holds.
+  if (isDeepInside(*shape_, pose, from.getOrigin())) return {};
   const btTransform to = toBullet(ray.origin + ray.direction * maxDistance, noRotation);
   btCollisionObject target;
   btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());

@@ -72,6 +72,36 @@ objects:
   EXPECT_EQ(seen(), "nothing");
 }
 
+TEST_F(Rays, MissARoundShapeOnlyFromInsideIt) {
+  build(R"(
+objects:
+  - {name: Lying, turn: [0, 0, 90], CapsuleCollider: {radius: 0.5, height: 4}}
+  - {name: Ball, at: [5, 0, 0], SphereCollider: {radius: 0.5}}
+)");
+  const struct {
+    Vec3 from;
+    std::string_view seen;
+  } cases[] = {
+      {{1.7f, 0, -0.2f}, "nothing"},  // in its rounded end
+      {{0, 0.3f, -0.45f}, "Lying"},   // beside it, though within its radius of its middle turned upright
+      {{0, 0, -0.51f}, "Lying"},     {{5, 0, -0.3f}, "nothing"}, {{5, 0.3f, -0.45f}, "Ball"},
+  };
+  for (const auto& [from, expected] : cases)
+    EXPECT_EQ(seen(from), expected) << from.x << " " << from.y << " " << from.z;
+}
+
+TEST_F(Rays, OfTwoAsNearHitTheOneThatCameFirstWhereverTheyLie) {
+  for (const float side : {1.0f, -1.0f}) {
+    build(fmt::format(R"(
+objects:
+  - {{name: First, at: [{}, 0, 3], BoxCollider: {{}}}}
+  - {{name: Second, at: [{}, 0, 3], BoxCollider: {{}}}}
+)",
+                      side / 2, -side / 2));
+    EXPECT_EQ(seen(), "First");
+  }
+}
+
 class TriggerVolumes : public GameTest {
  protected:
   std::vector<std::string> news(std::string_view path) {
