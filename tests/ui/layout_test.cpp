@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
 #include "items/hand_slot.h"
@@ -78,6 +79,22 @@ class Layout : public LaunchTest {
     }
     engine().setWindowSize({1280, 720});
     runFrame();
+  }
+
+  /// Shows one of the house's buttons in each place that one can show, as if everything could be done at once. Those
+  /// that share a place never show together.
+  void showEveryPlaceOfButton() {
+    Object& controls = object("Controls");
+    std::vector<Rect> places;
+    for (ScreenPicture* button : controls.findAllBelow<ScreenPicture>()) {
+      const Rect place = button->rect();
+      const auto taken = [&](Rect other) { return glm::distance(other.center(), place.center()) < 1; };
+      if (button->key.empty() || std::ranges::any_of(places, taken)) continue;
+      places.push_back(place);
+      for (Object* up = &button->object(); up != &controls; up = up->parent()) up->setActive(true);
+      button->setEnabled(true);
+    }
+    EXPECT_GE(places.size(), 9u);
   }
 
   /// The strip that every panel but a full-screen advert keeps clear, while it shows.
@@ -212,7 +229,8 @@ TEST_F(Layout, EveryPanelFitsEveryScreen) {
   tap("AdvertClose");
   ASSERT_TRUE(runUntilDay(1));
   enableEnemies(false);
-  for (const char* hidden : {"OpenDoorButton", "CameraButton", "VideoButton"}) object(hidden).setActive(true);
+  showEveryPlaceOfButton();
+  for (const char* hidden : {"CameraButton", "VideoButton"}) object(hidden).setActive(true);
   call("Rewards.startShowing");
   run(0.5s);
   expectFits({{"Controls", "Rewards"}});

@@ -96,5 +96,18 @@ TEST(Text, WrapsBetweenWordsAndCutsOneThatIsTooLong) {
   EXPECT_EQ(painter.measureText("\xC3", 1000, style), painter.measureText("?", 1000, style));
 }
 
+TEST(Text, CutToAHeightKeepsTheLinesThatFitAndEndsTheLastInAnEllipsis) {
+  Painter painter;
+  const Vec2 word = painter.measureText("dörr", 0, {}), dots = painter.measureText("\u2026", 0, {});
+  const TextStyle twoLines{.maxHeight = 2.5f * word.y};
+  EXPECT_EQ(painter.measureText("dörr dörr", word.x + 1, twoLines), Vec2(word.x, 2 * word.y));
+  const Vec2 cut = painter.measureText("dörr dörr dörr", word.x + dots.x + 1, twoLines);
+  EXPECT_NEAR(cut.x, word.x + dots.x, 0.01f);
+  EXPECT_EQ(cut.y, 2 * word.y);
+  const Vec2 squeezed = painter.measureText("dörr dörr", word.x, {.maxHeight = 1});
+  EXPECT_LE(squeezed.x, word.x + 0.5f);  // The half pixel that wrapping allows for rounding.
+  EXPECT_EQ(squeezed.y, word.y);
+}
+
 }  // namespace
 }  // namespace vetla
