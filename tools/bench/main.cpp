@@ -6,6 +6,7 @@
 
 #include "bench/stopwatch.h"
 #include "bench/tour.h"
+#include "bench/wins.h"
 #include "enemy/vetla.h"
 #include "platform/app/program.h"
 #include "platform/render/gl.h"
@@ -122,12 +123,18 @@ void printReport(const Figures& figures) {
 int main(int argumentCount, char** arguments) {
   using namespace vetla;
   Host host;
-  bool json = false;
-  CommandLine commandLine("Measures how fast the house loads, runs and draws.", host);
+  bool json = false, wins = false;
+  int seeds = 20, jobs = 4;
+  CommandLine commandLine("Measures how fast the house loads, runs and draws, or how often a careful player wins.",
+                          host);
   commandLine.flag("--json", json, "Print the main figures alone, as one JSON object");
+  commandLine.flag("--wins", wins, "Play whole games with both enemies awake, and print how often each mode is won");
+  commandLine.option("--seeds", seeds, "With --wins: games for each mode, with its own locks and with every lock (20)");
+  commandLine.option("--jobs", jobs, "With --wins: games played at once, each in a process of its own (4)");
 
   return commandLine.run(argumentCount, arguments, [&] {
     host.root = findGameRoot();
+    if (wins) return measureWins(host, seeds, jobs);
     const Figures figures = measure(host);
     json ? printJson(figures) : printReport(figures);
     return 0;

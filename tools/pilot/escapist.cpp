@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <tuple>
 
+#include "enemy/vetla.h"
 #include "flow/day_cycle.h"
 #include "house/traps/bear_trap.h"
 #include "items/hand_slot.h"
 #include "pilot/deeds.h"
+#include "pilot/senses.h"
 #include "platform/adverts/adverts.h"
 #include "platform/app/log.h"
+#include "platform/render/room.h"
 #include "player/hiding_places.h"
 
 namespace vetla {
@@ -59,6 +62,7 @@ void Escapist::escape() {
     if (beenInTheHouse && !inTheHouse) throw PilotError("he has run out of days");
     if (clock.realTime > deadline) throw PilotError("he has not got out in an hour");
     beenInTheHouse = inTheHouse;
+    if (inTheHouse) keepDiary();
     takeTurn();
   }
 }
@@ -81,10 +85,16 @@ bool Escapist::tapOnward() {
 }
 
 bool Escapist::comeOutOfHiding() {
+  constexpr double longestHiding = 90;
   const Ref<Object> buttons = pilot_.scene().find("AllBedButtons");
   if (!buttons) return false;
   for (const HideToggle* toggle : buttons->findAllBelow<HideToggle>()) {
     if (!toggle->PlayerHiding || !pilot_.showing(toggle->object().name())) continue;
+    const double now = pilot_.engine().clock().realTime;
+    if (hidSince_ < 0) hidSince_ = now;
+    // He waits until he has heard nothing of them for a while.
+    if (now - hidSince_ < longestHiding && lookout_.betterStayHidden()) return true;
+    hidSince_ = -1;
     pilot_.tap(toggle->object().name());
     return true;
   }
@@ -163,6 +173,44 @@ bool Escapist::hasTheControls() {
   const startADay& days = pilot_.object("GameController").get<startADay>();
   return days.mittPrick->active() && !pilot_.object("Player").get<pickUp>().playerTaken &&
          (days.joystick->active() || trapHoldingHim());
+}
+
+void Escapist::keepDiary() {
+  const int today = int(pilot_.object("GameController").get<startADay>().daysCounter);
+  if (today > day_ && day_ > 0) {
+    daysLost_.push_back(fmt::format("day {} ended {}", day_, lastWhereabouts_));
+    note(daysLost_.back());
+    // They are back where they start, and he has not seen where that is.
+    pilot_.senses().forget();
+    hidSince_ = -1;
+  }
+  day_ = std::max(day_, today);
+  if (hasTheControls()) {
+    lastWhereabouts_ = whereHeIs();
+    howItEnded_.clear();
+  } else if (howItEnded_.empty()) {
+    for (const std::string_view name : {firstEnemyName, secondEnemyName}) {
+      const auto& enemy = pilot_.object(name).get<EnemyAIVetla>();
+      if (enemy.playerFallDeath)
+        howItEnded_ = "by a fall";
+      else if (enemy.vetlaLookUnderBed)
+        howItEnded_ = "under a bed";
+      else if (enemy.playerGetCaught)
+        howItEnded_ = fmt::format("caught, {} hunting him", enemy.vetlaIsFollow ? "she was" : "not");
+      if (!howItEnded_.empty()) {
+        lastWhereabouts_ += ", " + howItEnded_;
+        break;
+      }
+    }
+  }
+}
+
+std::string Escapist::whereHeIs() {
+  const Vec3 feet = pilot_.object("Player").position();
+  std::string room = "outside every room";
+  for (const Object* object : pilot_.scene().allObjects())
+    if (const Room* found = object->find<Room>(); found && found->distanceTo(feet) == 0) room = "in " + object->name();
+  return lastTried_ ? fmt::format("{}, going for {}", room, lastTried_->name()) : room;
 }
 
 void Escapist::note(std::string_view what) {

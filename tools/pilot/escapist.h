@@ -13,6 +13,10 @@ class Escapist {
 
   /// Returns as the ending begins. It is a PilotError if he runs out of days, or can't get on.
   void escape();
+  /// The day he has come to in the house.
+  int daysSeen() const { return day_; }
+  /// How each lost day ended: where he was, and what he was about.
+  const std::vector<std::string>& daysLost() const { return daysLost_; }
 
  private:
   void takeTurn();
@@ -29,6 +33,8 @@ class Escapist {
   bool hasTheControls();
   Ref<Object> trapHoldingHim();
   void note(std::string_view what);
+  void keepDiary();
+  std::string whereHeIs();
 
   Pilot& pilot_;
   Lookout lookout_;
@@ -36,6 +42,10 @@ class Escapist {
   Ref<Object> lastTried_;
   int tries_ = 0;  ///< At `lastTried_`, undisturbed.
   std::string lastSetback_;
+  int day_ = 0;
+  double hidSince_ = -1;
+  std::string lastWhereabouts_, howItEnded_;
+  std::vector<std::string> daysLost_;
 };
 
 }  // namespace vetla

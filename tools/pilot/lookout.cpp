@@ -4,11 +4,17 @@
 
 #include "enemy/noise.h"
 #include "enemy/vetla.h"
+#include "flow/difficulty.h"
 #include "pilot/walker.h"
+#include "platform/app/engine.h"
+#include "platform/gui/gui.h"
 #include "platform/navigation/agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/render/room.h"
+#include "platform/settings/settings.h"
 #include "player/controller.h"
 
 namespace vetla {
@@ -28,15 +34,31 @@ constexpr float foresight = 50;
 constexpr float comfortableDistance = 24;
 constexpr float secondsToGetAway = 1, secondsForADeed = 2.5f;
 
+/// How far she sees him standing, as he has learnt it.
+float sightRangeOn(Difficulty mode) {
+  switch (mode) {
+    case Difficulty::normal: return 26.5f;
+    case Difficulty::hard:
+    case Difficulty::extrem: return 28.3f;
+    default: return 14.2f;
+  }
+}
+
 std::optional<float> noToll(FloorGrid::Cell, FloorGrid::Cell, float) { return 0; }
 
 }  // namespace
 
-std::vector<const EnemyAIVetla*> Lookout::enemiesAbout() {
-  std::vector<const EnemyAIVetla*> enemies;
-  for (const std::string_view name : {firstEnemyName, secondEnemyName})
-    if (const Ref<Object> body = pilot_.scene().find(name))
-      if (const auto& enemy = body->get<EnemyAIVetla>(); enemy.live() && !enemy.knockedOut()) enemies.push_back(&enemy);
+std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout() {
+  // By then she is out of earshot, or he would have heard her go, or she has stood still for longer than she does.
+  constexpr float memorySeconds = 20;
+  const double now = pilot_.engine().clock().realTime;
+  std::vector<std::pair<const EnemyAIVetla*, Impression>> enemies;
+  for (int index = 0; index < Senses::enemies; ++index) {
+    const std::optional<Impression>& impression = pilot_.senses().of(index);
+    if (!impression || impression->age(now) > memorySeconds) continue;
+    if (const Ref<Object> body = pilot_.scene().find(index == 0 ? firstEnemyName : secondEnemyName))
+      if (const auto& enemy = body->get<EnemyAIVetla>(); enemy.live()) enemies.emplace_back(&enemy, *impression);
+  }
   return enemies;
 }
 
@@ -69,6 +91,8 @@ bool Lookout::sneakUpTo(Object& thing) {
                        (ways.to[goal] > foresight || leeway(goal, ways.to[goal] / hisSpeed + secondsForADeed) > 0);
     if (clear && ways.to[goal] <= nearEnough) break;
     if (!clear && leeway(here, INFINITY) > 0 && (waited += glanceSeconds) > patienceSeconds) return false;
+    if (!clear)
+      if (const std::optional<Hide> place = hidingPlaceNear(ways); place && hideIn(*place, ways)) return false;
     runToward(clear ? goal : bestRefuge(ways, here), ways);
   }
   return true;
@@ -100,16 +124,17 @@ void Lookout::learnTheHouse() {
 
 void Lookout::takeStock() {
   markDelays();
+  sightRange_ = sightRangeOn(storedDifficulty(pilot_.engine().settings()));
   threats_.clear();
-  for (const EnemyAIVetla* enemy : enemiesAbout()) threats_.push_back(threatFrom(*enemy));
+  for (const auto& [enemy, impression] : enemiesAbout()) threats_.push_back(threatFrom(*enemy, impression));
 }
 
 void Lookout::markDelays() {
-  constexpr float doorDelay = 13, trapDelay = 15, noiseDelay = 15;
+  constexpr float doorDelay = 13, trapDelay = 60, noiseDelay = 60;
   constexpr float doorWidth = 2, doorDepth = 0.55f, trapRadius = 1.5f;
   delays_.assign(grid_->size(), 0);
   // Once they are after him, a noise more makes no difference.
-  if (std::ranges::none_of(enemiesAbout(), &EnemyAIVetla::vetlaIsFollow))
+  if (!pilot_.senses().hunted())
     for (const Cell cell : noisyCells_) delays_[cell] = noiseDelay;
   for (const auto& [leaf, footprint] : pilot_.walker().planner().doors())
     for (const Cell cell : grid_->around(footprint.center - worldUp * footprint.halfSize.y, doorWidth))
@@ -118,25 +143,53 @@ void Lookout::markDelays() {
     for (const Cell cell : grid_->around(trap->position(), trapRadius)) delays_[cell] = trapDelay;
 }
 
-Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy) {
-  constexpr float eyeHeight = 2.5f;
-  const Vec3 herFeet = enemy.object().position();
+Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression& impression) {
+  constexpr float eyeHeight = 2.5f, longestGuess = 3, facingKnownFor = 2;
+  const Vec3 herFeet = impression.feet;
+  const bool hunting = pilot_.senses().hunted();
+  // He knows her pace on this mode from the days he has lost.
+  const float speed = hunting ? enemy.vetlasVarSpeed : std::max(impression.speed, leastSpeed);
+  const float age = impression.age(pilot_.engine().clock().realTime);
+  // Where she may have got to since.
+  const float guess = speed * std::min(age, longestGuess);
   // She reaches over tables and banisters.
   std::vector<FloorGrid::Start> starts;
   for (const Cell cell : grid_->around(herFeet, herReach)) {
     const Vec3 eye = herFeet + worldUp * eyeHeight, way = grid_->pointOf(cell) - herFeet;
     if (!pilot_.engine().physics().raycastScenery({eye, normalizedOrZero(way)}, glm::length(way)))
-      starts.push_back({cell, glm::length(way)});
+      starts.push_back({cell, glm::length(way) - guess});
   }
+  const bool facingKnown = !hunting && age < facingKnownFor;
   return {.distanceTo = grid_->spread(starts, comfortableDistance, noToll).to,
-          .speed = enemy.vetlaIsFollow ? enemy.vetlasVarSpeed : std::max(enemy.navComponent->speed, leastSpeed),
-          .seconds = enemy.vetlaIsFollow ? huntingSeconds : strollingSeconds};
+          .speed = speed,
+          .seconds = hunting ? huntingSeconds : strollingSeconds,
+          .eye = herFeet + worldUp * eyeHeight,
+          .facing = facingKnown ? std::optional(impression.facing) : std::nullopt,
+          .sees = std::vector<signed char>(grid_->size(), -1)};
+}
+
+bool Lookout::inSight(const Threat& threat, Cell cell) const {
+  constexpr float chestHeight = 1.4f;
+  // Her view is a little wider than it is tall, and she looks about her.
+  const float widest = std::cos(glm::radians(70.0f));
+  signed char& known = threat.sees[cell];
+  if (known < 0) {
+    const Vec3 way = grid_->pointOf(cell) + worldUp * chestHeight - threat.eye;
+    const float length = glm::length(way);
+    known =
+        length < sightRange_ &&
+        (!threat.facing || length < herReach || glm::dot(normalizedOrZero(horizontal(way)), *threat.facing) > widest) &&
+        !pilot_.engine().physics().raycastScenery({threat.eye, way / length}, length);
+  }
+  return known > 0;
 }
 
 float Lookout::leeway(Cell cell, float seconds) const {
   float least = INFINITY;
-  for (const Threat& threat : threats_)
+  for (const Threat& threat : threats_) {
     least = std::min(least, threat.distanceTo[cell] - herReach - threat.speed * std::min(seconds, threat.seconds));
+    if (inSight(threat, cell)) least = std::min(least, -1.0f);
+  }
   return least;
 }
 
@@ -167,13 +220,68 @@ Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) c
   constexpr float effortCost = 0.1f, depthCost = 0.4f;
   const auto worth = [&](Cell cell) {
     float nearest = comfortableDistance;
-    for (const Threat& threat : threats_) nearest = std::min(nearest, threat.distanceTo[cell]);
+    for (const Threat& threat : threats_) {
+      nearest = std::min(nearest, threat.distanceTo[cell]);
+      if (inSight(threat, cell)) nearest -= comfortableDistance;
+    }
     return nearest - effortCost * ways.to[cell] - depthCost * std::min(depths_[cell], comfortableDistance);
   };
   Cell best = from;
   for (Cell cell = 0; cell < grid_->size(); ++cell)
     if (ways.to[cell] <= foresight && worth(cell) > worth(best)) best = cell;
   return best;
+}
+
+bool Lookout::betterStayHidden() {
+  constexpr float nearEnough = 26, lately = 10, noiseLately = 20;
+  const double now = pilot_.engine().clock().realTime;
+  const Camera* camera = pilot_.engine().graphics().mainCamera();
+  if (!camera) return false;
+  const Vec3 here = camera->object().position();
+  for (int index = 0; index < Senses::enemies; ++index)
+    if (const std::optional<Impression>& impression = pilot_.senses().of(index);
+        impression && impression->age(now) < lately && glm::distance(impression->feet, here) < nearEnough)
+      return true;
+  const std::optional<Impression>& noise = pilot_.senses().lastNoise();
+  return noise && noise->age(now) < noiseLately && glm::distance(noise->feet, here) < nearEnough;
+}
+
+std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways) {
+  constexpr float farthest = 14;
+  constexpr std::pair<std::string_view, std::string_view> places[] = {
+      {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
+      {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
+      {"BackyardCoffin/Beside", "CoffinButton2"},
+  };
+  if (pilot_.senses().hunted()) return {};
+  std::optional<Hide> best;
+  float nearest = farthest;
+  for (const auto& [path, button] : places) {
+    const Object* beside = pilot_.scene().lookUp(path);
+    const Collider* zone = beside ? beside->find<Collider>() : nullptr;
+    if (!zone || !beside->active()) continue;
+    const Cell cell = grid_->at(zone->worldCenter() - worldUp * (zone->worldCenter().y - beside->position().y));
+    if (cell == FloorGrid::none || !(ways.to[cell] < nearest) || leeway(cell, ways.to[cell] / hisSpeed + 1) < 0)
+      continue;
+    nearest = ways.to[cell];
+    best = Hide{Ref(const_cast<Object&>(*beside)), button};
+  }
+  return best;
+}
+
+bool Lookout::hideIn(const Hide& place, const FloorGrid::Distances& ways) {
+  const Cell cell = grid_->at(place.beside->position());
+  for (int glances = 0; glances < 50 && !pilot_.showing(place.button); ++glances) {
+    if (cell != FloorGrid::none && ways.to[cell] > 1)
+      runToward(cell, ways);
+    else
+      pilot_.walker().walkTo(place.beside->get<Collider>().worldCenter(), 0.3f);
+  }
+  if (!pilot_.showing(place.button)) return false;
+  pilot_.walker().setCrouching(false);
+  pilot_.liftFingers();
+  pilot_.tap(place.button);
+  return true;
 }
 
 void Lookout::runToward(Cell cell, const FloorGrid::Distances& ways) {

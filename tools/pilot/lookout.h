@@ -5,24 +5,34 @@
 
 #include "pilot/floor_grid.h"
 #include "pilot/pilot.h"
+#include "pilot/senses.h"
 
 namespace vetla {
 
 class EnemyAIVetla;
 
-/// Keeps the scripted player out of the enemies' reach. He is the faster, so it is enough to go only where he would be
-/// before them, and to give ground while there is no such way to where he is going.
+/// Keeps the scripted player out of the enemies' reach and out of their sight, as far as he knows where they are: what
+/// he has seen and heard of them (`Senses`). He goes only where he would be before them and unseen, and gives ground
+/// while there is no such way to where he is going.
 class Lookout {
  public:
   explicit Lookout(Pilot& pilot) : pilot_(pilot) {}
 
-  /// Whether an enemy is up and about, and he is where she can come.
+  /// Whether he knows of an enemy up and about, and he is where she can come.
   bool atRisk();
   /// Whether he must drop what he is doing.
   bool inDanger();
   /// Takes him to within a few steps of the thing, by a way and at a time that are safe, or as far as the enemies can
   /// go. False if he has tired of waiting for such a time.
   bool sneakUpTo(Object& thing);
+  /// Whether he should stay where he hides: he has lately heard or seen one of them near, or she comes to a noise.
+  bool betterStayHidden();
+
+  /// A place to hide beside, and the button that takes him in.
+  struct Hide {
+    Ref<Object> beside;
+    std::string_view button;
+  };
 
  private:
   using Cell = FloorGrid::Cell;
@@ -31,18 +41,28 @@ class Lookout {
     std::vector<float> distanceTo;  ///< By cell, as she would walk.
     float speed;
     float seconds;  ///< How far ahead it is worth looking.
+    Vec3 eye;
+    std::optional<Vec3> facing;             ///< Unless he can't tell.
+    mutable std::vector<signed char> sees;  ///< By cell, once asked: 1 if she would see him there, 0 if not.
   };
 
-  std::vector<const EnemyAIVetla*> enemiesAbout();
+  /// Those that he has lately seen or heard, by what he made of them.
+  std::vector<std::pair<const EnemyAIVetla*, Impression>> enemiesAbout();
   void learnTheHouse();
   void takeStock();
   void markDelays();
-  Threat threatFrom(const EnemyAIVetla& enemy);
+  Threat threatFrom(const EnemyAIVetla& enemy, const Impression& impression);
+  bool inSight(const Threat& threat, Cell cell) const;
   /// How far out of their reach he would be on that cell, so long from now.
   float leeway(Cell cell, float seconds) const;
   Cell lastCellOnTheWayTo(Object& thing);
   FloorGrid::Distances safeWays(Cell from);
   Cell bestRefuge(const FloorGrid::Distances& ways, Cell from) const;
+  /// One that he can reach unseen before they come, if she is not after him: once she has followed him to it, she
+  /// looks inside.
+  std::optional<Hide> hidingPlaceNear(const FloorGrid::Distances& ways);
+  /// False if it came to nothing.
+  bool hideIn(const Hide& place, const FloorGrid::Distances& ways);
   void runToward(Cell cell, const FloorGrid::Distances& ways);
   Vec3 feet();
 
@@ -53,6 +73,7 @@ class Lookout {
   std::vector<Threat> threats_;
   std::vector<float> delays_;  ///< By cell: what a closed door, a bear trap or a noise costs him, in units of walking.
   double nextLook_ = 0;
+  float sightRange_ = 0;
 };
 
 }  // namespace vetla

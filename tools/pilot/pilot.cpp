@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "pilot/senses.h"
 #include "pilot/walker.h"
 #include "platform/app/window.h"
 #include "platform/gui/gui.h"
@@ -46,8 +47,14 @@ Object& Pilot::object(std::string_view path) {
 void Pilot::runFrame() {
   engine_->net().allowForServers();
   engine_->runFrame(frameTime_);
+  if (senses_) senses_->notice();
   if (onlooker) onlooker();
   if (afterFrame) afterFrame();
+}
+
+Senses& Pilot::senses() {
+  if (!senses_) senses_ = std::make_unique<Senses>(*this);
+  return *senses_;
 }
 
 void Pilot::wait(float seconds) {

@@ -12,6 +12,7 @@
 
 namespace vetla {
 
+class Senses;
 class Walker;
 class Window;
 
@@ -58,6 +59,8 @@ class Pilot {
   void liftFingers();
   /// His legs and his knowledge of the house.
   Walker& walker() { return *walker_; }
+  /// His eyes and ears, which take note of the enemies after every frame from the first time that they are asked.
+  Senses& senses();
 
   /// Draws the frame, opening an unseen window if there is none yet.
   void draw();
@@ -73,6 +76,7 @@ class Pilot {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Walker> walker_;
+  std::unique_ptr<Senses> senses_;
 };
 
 }  // namespace vetla

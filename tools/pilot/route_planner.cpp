@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "enemy/senses.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_watchers.h"
 #include "house/props/loose_things.h"
+#include "house/props/noisy_props.h"
 #include "house/traps/sliding_door.h"
 #include "platform/app/engine.h"
 #include "platform/assets/model.h"
@@ -58,6 +60,11 @@ bool givesWay(const Object& object) {
   return object.find<moveTunnellock>() || object.find<doorSlide>() || object.hasTag("golv");
 }
 
+/// What tells the enemies where he is as he steps on it.
+bool isNoisyUnderfoot(const Object& object) {
+  return object.find<VetlaHear>() || object.find<klockaTrigger>() || object.hasTag("beartrap");
+}
+
 bool isClosedDoor(const Object& object) {
   // The attic door only seems locked: it gives way when it is rattled.
   if (object.find<OpenCloseDoorVind>()) return object.hasTag(doors::attic.closedTag);
@@ -66,15 +73,21 @@ bool isClosedDoor(const Object& object) {
 
 }  // namespace
 
+// Round the boards that creak, the bell's wire and the traps, where there is a way round.
 std::optional<Route> RoutePlanner::plan(Vec3 from, const Goal& goal) {
   survey(goal);
-  for (const auto& [mesh, size] : {std::pair(&upright_, upright), std::pair(&crouching_, crouching)}) {
-    if (!*mesh) mesh->emplace(scenery_, size);
-    (*mesh)->carve(obstacles_);
-    const Route route = goal.thing ? routeToView(**mesh, from, goal) : routeToPlace(**mesh, from, goal);
-    // From a crawl space, the nearest place to stand may be on the other side of a wall.
-    if (!route.corners.empty() && (mesh == &crouching_ || glm::distance(route.corners.front(), from) < 1)) return route;
-  }
+  std::vector<Footprint> quietly = obstacles_;
+  std::ranges::copy_if(noisy_, std::back_inserter(quietly),
+                       [&](const Footprint& zone) { return !zone.meets(from, 0) && !zone.meets(goal.point, 0); });
+  for (const std::vector<Footprint>* carved : {&quietly, &obstacles_})
+    for (const auto& [mesh, size] : {std::pair(&upright_, upright), std::pair(&crouching_, crouching)}) {
+      if (!*mesh) mesh->emplace(scenery_, size);
+      (*mesh)->carve(*carved);
+      const Route route = goal.thing ? routeToView(**mesh, from, goal) : routeToPlace(**mesh, from, goal);
+      // From a crawl space, the nearest place to stand may be on the other side of a wall.
+      if (!route.corners.empty() && (mesh == &crouching_ || glm::distance(route.corners.front(), from) < 1))
+        return route;
+    }
   return {};
 }
 
@@ -158,11 +171,18 @@ void RoutePlanner::survey(const Goal& goal) {
   std::vector<const Collider*> fixed = scenery;
   std::ranges::sort(fixed);
   obstacles_.clear();
+  noisy_.clear();
   doors_.clear();
   sightings_.clear();
   for (Object* object : scene_.allObjects())
     for (const auto& component : object->components()) {
       auto* collider = dynamic_cast<Collider*>(component.get());
+      if (collider && collider->live() && isNoisyUnderfoot(*object)) {
+        constexpr float berth = 0.5f;
+        Footprint zone = footprintOf(*collider);
+        zone.halfSize += Vec3(berth, 0, berth);
+        noisy_.push_back(zone);
+      }
       if (!collider || !collider->live() || collider->isTrigger || std::ranges::binary_search(fixed, collider) ||
           !(staysPut(*collider) || (goal.roundFigures && object->find<NavAgent>())) ||
           (surface && std::ranges::count(surface->ignoredTags, object->tag()) > 0))

@@ -62,7 +62,7 @@ class RoutePlanner {
   Scene& scene_;
   std::vector<const Collider*> scenery_;
   std::vector<Vec3> sceneryPlaces_;
-  std::vector<Footprint> obstacles_;
+  std::vector<Footprint> obstacles_, noisy_;
   std::vector<Door> doors_;
   std::vector<Sighting> sightings_;
   std::optional<NavMesh> upright_, crouching_;

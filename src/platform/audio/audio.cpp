@@ -61,10 +61,19 @@ Vec3 directionOf(Vec3 offset, Quat listenerRotation) {
 /// The ears, for one frame.
 class Listener {
  public:
+  static constexpr float gainThroughWall = 0.6f;
+
   Listener(const Object& head, const FloorPlan& plan) : head_(head), acoustics_(plan, head.position()) {}
 
+  /// At once, without the lag of a door on the move.
+  float loudnessOf(const AudioSource& source) const {
+    const Vec3 point = source.object().position();
+    return loudnessAt(point - head_.position(), {source.minDistance, source.maxDistance}) *
+           std::pow(gainThroughWall, acoustics_.mufflingAt(point));
+  }
+
   Mixer::Arrival hear(Voice& voice, float seconds) const {
-    constexpr float gainThroughWall = 0.6f, trebleThroughWall = 0.05f, trebleFromBehind = 0.45f;
+    constexpr float trebleThroughWall = 0.05f, trebleFromBehind = 0.45f;
     constexpr float mufflingPerSecond = 3;
     const AudioSource* source = voice.source;
     const Vec3 point = source ? source->object().position() : voice.point;
@@ -151,6 +160,17 @@ void Audio::feedMixer(float realSeconds) {
     voice->channel->update(arrival, voice->loops(), isHeld(*voice), realSeconds);
   }
   mixer_->update(realSeconds);
+}
+
+float Audio::loudnessOf(const AudioSource& source) const {
+  const auto sounding = [&](const std::shared_ptr<Voice>& voice) {
+    return voice->source == &source && !isHeld(*voice);
+  };
+  const Camera* camera = engine_.graphics().mainCamera();
+  if (!camera || source.mute || std::ranges::none_of(voices_, sounding)) return 0;
+  const float level =
+      !source.spatial ? 1 : Listener(camera->object(), engine_.graphics().stage().floorPlan).loudnessOf(source);
+  return level * source.volume * listenerVolume;
 }
 
 std::vector<Vec2> Audio::mix(float seconds) { return mixer_->render(seconds); }

@@ -31,6 +31,10 @@ class Audio {
   /// Once, to its end, whatever becomes of the caller.
   void playAtPoint(const Sound& sound, Vec3 position);
 
+  /// How loud what that source plays now comes to the ears, walls and doors counted: 1 at full volume, 0 when none of
+  /// it is heard. It is the level of the loudest of its sounds, with the volume that they were set to play at.
+  float loudnessOf(const AudioSource& source) const;
+
   void update(float realSeconds);
   /// Silences what was played at a point in the scene that is going.
   void leaveScene();

@@ -1,0 +1,190 @@
+#include "bench/wins.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <new>
+#include <span>
+#include <vector>
+
+#include "bench/stopwatch.h"
+#include "flow/day_cycle.h"
+#include "flow/difficulty.h"
+#include "pilot/escapist.h"
+#include "platform/settings/settings.h"
+
+namespace vetla {
+namespace {
+
+constexpr int framesPerSecond = 30;
+constexpr std::array modes{Difficulty::easy, Difficulty::normal, Difficulty::hard, Difficulty::extrem};
+
+std::string_view nameOf(Difficulty mode) {
+  constexpr std::string_view names[] = {"normal", "easy", "hard", "extrem"};
+  return names[int(mode)];
+}
+
+struct SetUp {
+  Difficulty mode;
+  int group;
+  bool allLocks;
+
+  auto operator<=>(const SetUp&) const = default;
+  std::string name() const {
+    return fmt::format("{} group {} {}", nameOf(mode), group, allLocks ? "every lock" : "its own locks");
+  }
+};
+
+struct Game {
+  SetUp setUp;
+  std::uint32_t seed;
+};
+
+/// What a game leaves behind, in memory that every process shares.
+struct Outcome {
+  bool played = false, won = false;
+  int days = 0;
+  float gameSeconds = 0, realSeconds = 0;
+  char why[160] = {};  ///< How it was lost.
+};
+
+/// Lies in memory that every process shares.
+struct Board {
+  std::atomic<int>* next;  ///< The game that the next free player takes.
+  std::span<Outcome> outcomes;
+};
+
+std::vector<Game> gamesFor(int seeds) {
+  std::vector<Game> games;
+  for (const bool allLocks : {false, true})
+    for (const Difficulty mode : modes)
+      for (int seed = 1; seed <= seeds; ++seed)
+        games.push_back({{mode, (seed - 1) % placementGroups + 1, allLocks}, std::uint32_t(seed)});
+  return games;
+}
+
+Outcome play(const Host& base, const Game& game) {
+  Outcome outcome;
+  const Stopwatch stopwatch;
+  Host host = base;
+  host.seed = game.seed;
+  host.dataFolder.clear();
+  Pilot pilot(host, framesPerSecond);
+  Settings& settings = pilot.engine().settings();
+  settings.setInt(difficultyKey, int(game.setUp.mode));
+  settings.setInt(placementKey, game.setUp.group);
+  settings.setInt("twoLocksOnOff", game.setUp.allLocks);
+  pilot.scene().load("Scene");
+  Escapist escapist(pilot);
+  try {
+    escapist.escape();
+    outcome.won = true;
+  } catch (const std::exception& error) {
+    std::string why = error.what();
+    if (!escapist.daysLost().empty()) why += "; " + escapist.daysLost().back();
+    std::strncpy(outcome.why, why.c_str(), sizeof outcome.why - 1);
+  }
+  outcome.played = true;
+  outcome.days = escapist.daysSeen();
+  outcome.gameSeconds = float(pilot.engine().clock().realTime);
+  outcome.realSeconds = float(stopwatch.seconds());
+  return outcome;
+}
+
+/// The game's own diagnostics would bury the progress.
+void work(const Host& host, const std::vector<Game>& games, const Board& board) {
+  FILE* progress = fdopen(dup(STDERR_FILENO), "w");
+  std::setvbuf(progress, nullptr, _IOLBF, 0);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  for (int index; (index = (*board.next)++) < int(games.size());) {
+    const Game& game = games[index];
+    const Outcome outcome = play(host, game);
+    board.outcomes[index] = outcome;
+    fmt::print(progress, "{:>4}/{} {} seed {}: {} on day {}, {:.0f} s of play in {:.0f} s{}{}\n", index + 1,
+               games.size(), game.setUp.name(), game.seed, outcome.won ? "won" : "lost", outcome.days,
+               outcome.gameSeconds, outcome.realSeconds, outcome.won ? "" : ": ", outcome.why);
+  }
+}
+
+void printRates(const std::vector<Game>& games, const Board& board) {
+  struct Tally {
+    int won = 0, played = 0;
+  };
+  std::map<std::pair<bool, Difficulty>, Tally> byMode;
+  std::map<SetUp, Tally> bySetUp;
+  std::map<SetUp, std::map<std::string, int>> whyBySetUp;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const Outcome& outcome = board.outcomes[i];
+    if (!outcome.played) continue;
+    for (Tally* tally : {&byMode[{games[i].setUp.allLocks, games[i].setUp.mode}], &bySetUp[games[i].setUp]}) {
+      ++tally->played;
+      tally->won += outcome.won;
+    }
+    if (!outcome.won) ++whyBySetUp[games[i].setUp][outcome.why];
+  }
+  fmt::print("\n{:<8}{:>18}{:>18}\n", "mode", "its own locks", "every lock");
+  for (const Difficulty mode : modes) {
+    fmt::print("{:<8}", nameOf(mode));
+    for (const bool allLocks : {false, true}) {
+      const Tally& tally = byMode[{allLocks, mode}];
+      fmt::print("{:>18}", fmt::format("{:.0f} % of {}", 100.0 * tally.won / std::max(tally.played, 1), tally.played));
+    }
+    fmt::print("\n");
+  }
+  int neverWon = 0;
+  for (const auto& [setUp, tally] : bySetUp) {
+    if (tally.won > 0) continue;
+    if (neverWon++ == 0) fmt::print("\nnever won:\n");
+    const auto& reasons = whyBySetUp[setUp];
+    const auto commonest = std::ranges::max_element(reasons, {}, [](const auto& entry) { return entry.second; });
+    fmt::print("  {} ({} games), most often: {}\n", setUp.name(), tally.played, commonest->first);
+  }
+  if (neverWon == 0) fmt::print("\nevery set-up was won at least once\n");
+}
+
+}  // namespace
+
+int measureWins(const Host& host, int seeds, int jobs) {
+  const std::vector<Game> games = gamesFor(seeds);
+  const std::size_t bytes = sizeof(Outcome) * games.size() + sizeof(std::atomic<int>);
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::runtime_error("no memory to share between the players");
+  auto* outcomes = static_cast<Outcome*>(memory);
+  for (std::size_t i = 0; i < games.size(); ++i) new (outcomes + i) Outcome;
+  const Board board{new (outcomes + games.size()) std::atomic<int>(0), {outcomes, games.size()}};
+
+  const Stopwatch stopwatch;
+  std::vector<pid_t> players;
+  for (int job = 0; job < jobs; ++job) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("can't start another player");
+    if (child == 0) {
+      work(host, games, board);
+      std::fflush(nullptr);
+      _exit(0);
+    }
+    players.push_back(child);
+  }
+  bool allFinished = true;
+  for (const pid_t child : players) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    allFinished &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  printRates(games, board);
+  fmt::print("\n{} games on {} processes in {:.0f} s\n", games.size(), jobs, stopwatch.seconds());
+  munmap(memory, bytes);
+  return allFinished ? 0 : 1;
+}
+
+}  // namespace vetla

@@ -1,0 +1,104 @@
+#include "pilot/senses.h"
+
+#include <algorithm>
+
+#include "enemy/body.h"
+#include "enemy/noise.h"
+#include "enemy/vetla.h"
+#include "pilot/pilot.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+
+namespace vetla {
+namespace {
+
+constexpr std::string_view enemyNames[Senses::enemies] = {firstEnemyName, secondEnemyName};
+/// Quieter than this, a step is lost in the house's own noises.
+constexpr float faintest = 0.04f;
+
+const EnemyAIVetla* enemyOf(Pilot& pilot, int index) {
+  const Ref<Object> body = pilot.scene().find(enemyNames[index]);
+  return body ? &body->get<EnemyAIVetla>() : nullptr;
+}
+
+}  // namespace
+
+void Senses::notice() {
+  const double now = pilot_.engine().clock().realTime;
+  const float sinceLast = float(now - std::exchange(lastNotice_, now));
+  // A creak, the bell, a fall: whatever makes them come is loud enough for him too.
+  if (const Ref<Object> target = pilot_.scene().find(noiseTargetName); target && target != noiseTarget_) {
+    noiseTarget_ = target;
+    noise_ = Impression{.feet = target->position(), .when = now};
+  }
+  for (int index = 0; index < enemies; ++index) {
+    std::optional<Impression>& impression = impressions_[index];
+    const EnemyAIVetla* enemy = enemyOf(pilot_, index);
+    // He sees her fall, and she rises far off.
+    if (!enemy || enemy->knockedOut() || !enemy->object().active()) {
+      impression.reset();
+      continue;
+    }
+    const bool seen = inView(*enemy);
+    if (!seen && !heard(*enemy)) continue;
+    const Vec3 feet = enemy->object().position();
+    float speed = 0;
+    if (impression && impression->age(now) < 1.5f && sinceLast > 0) {
+      const float moved = levelDistance(feet, impression->feet) / std::max(impression->age(now), sinceLast);
+      speed = glm::mix(impression->speed, moved, std::min(1.0f, impression->age(now) * 2));
+    }
+    impression = Impression{.feet = feet,
+                            .facing = normalizedOrZero(horizontal(enemy->object().forward())),
+                            .speed = speed,
+                            .when = now,
+                            .seen = seen};
+  }
+}
+
+bool Senses::perceives(int enemy) const {
+  return impressions_[enemy] && impressions_[enemy]->age(pilot_.engine().clock().realTime) < 0.5f;
+}
+
+bool Senses::hunted() const {
+  for (int index = 0; index < enemies; ++index)
+    if (const EnemyAIVetla* enemy = enemyOf(pilot_, index); enemy && enemy->vetlaIsFollow && !enemy->knockedOut())
+      return true;
+  return false;
+}
+
+void Senses::forget() {
+  impressions_ = {};
+  noise_.reset();
+}
+
+bool Senses::inView(const EnemyAIVetla& enemy) const {
+  constexpr float waist = 1.5f, head = 2.6f;
+  const Camera* camera = pilot_.engine().graphics().mainCamera();
+  if (!camera) return false;
+  const Vec3 eye = camera->object().position();
+  for (const float height : {head, waist}) {
+    const Vec3 point = enemy.object().position() + worldUp * height;
+    const Vec3 seen = camera->worldToViewport(point);
+    if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 || seen.z <= 0) continue;
+    if (glm::distance(eye, point) > camera->farClipPlane) continue;
+    const std::optional<RayHit> hit = pilot_.engine().physics().linecast(eye, point);
+    if (!hit || hit->object().isInside(enemy.object()) || hit->object().find<CharacterController>()) return true;
+  }
+  return false;
+}
+
+bool Senses::heard(const EnemyAIVetla& enemy) const {
+  const Audio& audio = pilot_.engine().audio();
+  const auto loudness = [&](const Component* holder) {
+    const AudioSource* source = holder ? holder->object().find<AudioSource>() : nullptr;
+    return source ? audio.loudnessOf(*source) : 0.0f;
+  };
+  return std::max(loudness(enemy.animationHolder.get()), loudness(enemy.vetlaSounds.get())) > faintest;
+}
+
+}  // namespace vetla
