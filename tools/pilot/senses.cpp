@@ -9,7 +9,6 @@
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -86,8 +85,10 @@ bool Senses::inView(const EnemyAIVetla& enemy) const {
     const Vec3 seen = camera->worldToViewport(point);
     if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 || seen.z <= 0) continue;
     if (glm::distance(eye, point) > camera->farClipPlane) continue;
-    const std::optional<RayHit> hit = pilot_.engine().physics().linecast(eye, point);
-    if (!hit || hit->object().isInside(enemy.object()) || hit->object().find<CharacterController>()) return true;
+    // A ray that begins inside his body or ends inside hers would meet that first.
+    constexpr float pastBodies = 0.8f;
+    const Vec3 way = normalizedOrZero(point - eye);
+    if (!pilot_.engine().physics().linecast(eye + way * pastBodies, point - way * pastBodies)) return true;
   }
   return false;
 }
