@@ -117,6 +117,41 @@ bool isDeepInside(const btCollisionShape& shape, const btTransform& pose, const 
   }
 }
 
+/// How far a ball lies from a box, a capsule or another ball, worked out directly, as the general search would find it
+/// but in a tenth of the time: most triggers that move are balls. Null for other shapes.
+std::optional<float> gapFromBall(const btSphereShape& ball, const btVector3& centre, const btConvexShape& other,
+                                 const btTransform& otherPose) {
+  const btVector3 local = otherPose.invXform(centre);
+  // Each shape is a core, rounded by its margin: a box a little smaller than itself, a capsule its spine.
+  btVector3 nearest;
+  switch (other.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3 half = static_cast<const btBoxShape&>(other).getHalfExtentsWithoutMargin();
+      for (int axis = 0; axis < 3; ++axis) nearest[axis] = btClamped(local[axis], -half[axis], half[axis]);
+      break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(other);
+      nearest.setZero();
+      nearest[capsule.getUpAxis()] =
+          btClamped(local[capsule.getUpAxis()], -capsule.getHalfHeight(), capsule.getHalfHeight());
+      break;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: nearest.setZero(); break;
+    default: return {};
+  }
+  return (local - nearest).length() - other.getMargin() - ball.getRadius();
+}
+
+std::optional<float> roundGap(const btConvexShape& shape, const btTransform& pose, const btConvexShape& other,
+                              const btTransform& otherPose) {
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    return gapFromBall(static_cast<const btSphereShape&>(shape), pose.getOrigin(), other, otherPose);
+  if (other.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    return gapFromBall(static_cast<const btSphereShape&>(other), otherPose.getOrigin(), shape, pose);
+  return {};
+}
+
 struct TriangleCollector : btTriangleCallback {
   btTransform pose;
   std::vector<Piece> pieces;
@@ -171,6 +206,9 @@ std::vector<Piece> Shape::piecesWithin(const Aabb& region, const btTransform& po
 
 bool Shape::touches(const btTransform& pose, const Shape& other, const btTransform& otherPose) const {
   if (!convex()) return other.convex() && other.touches(otherPose, *this, pose);
+  if (other.convex())
+    if (const std::optional<float> gap = roundGap(*convex(), pose, *other.convex(), otherPose))
+      return *gap < touchingDistance;
   return std::ranges::any_of(other.piecesWithin(grown(bounds(pose), touchingDistance), otherPose),
                              [&](const Piece& piece) {
                                const std::optional<Gap> gap = gapBetween(*convex(), pose, piece);

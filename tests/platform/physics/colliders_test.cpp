@@ -150,6 +150,45 @@ objects:
   EXPECT_THAT(get<KeptDiary>("Player").entries, ElementsAre("exit Zone"));
 }
 
+TEST_F(TriggerVolumes, OfABallMeetWhatItComesWithinAHundredthOfTheRoundedEdgesIncluded) {
+  build(R"(
+objects:
+  - {name: Ball, at: [50, 0, 0], SphereCollider: {isTrigger: true, radius: 0.5}, TriggerDiary: {}}
+  - {name: Box, turn: [20, 30, 0], BoxCollider: {size: [2, 2, 2]}}
+  - {name: Pole, at: [10, 0, 0], turn: [0, 0, 40], CapsuleCollider: {radius: 0.5, height: 3}}
+  - {name: Other, at: [20, 0, 0], SphereCollider: {radius: 0.5}}
+)");
+  const Vec3 diagonal = glm::normalize(Vec3(1));
+  const struct {
+    std::string_view near;
+    Vec3 at;  ///< In its space.
+    bool meets;
+  } cases[] = {
+      {"Box", {1.505f, 0.3f, 0.2f}, true},
+      {"Box", {1.52f, 0.3f, 0.2f}, false},
+      {"Box", Vec3(1) + diagonal * 0.498f, true},
+      {"Box", Vec3(1) + diagonal * 0.505f, false},  // a sharp corner would be within reach
+      {"Pole", {1.005f, 0.4f, 0}, true},
+      {"Pole", {1.02f, 0.4f, 0}, false},
+      {"Pole", {0, 2.005f, 0}, true},
+      {"Pole", {0, 2.02f, 0}, false},
+      {"Other", Vec3(0.6f, 0, 0.8f) * 1.005f, true},
+      {"Other", Vec3(0.6f, 0, 0.8f) * 1.02f, false},
+  };
+  Object& ball = object("Ball");
+  ball.setPosition({40, 0, 0});
+  news("Ball");  // It has been seen to move.
+  for (const auto& [near, at, meets] : cases) {
+    const Object& shape = object(near);
+    ball.setPosition(shape.position() + shape.rotation() * at);
+    const std::vector<std::string> expected =
+        meets ? std::vector<std::string>{fmt::format("enter {}", near)} : std::vector<std::string>{};
+    EXPECT_EQ(news("Ball"), expected) << near << " " << at.x << " " << at.y << " " << at.z;
+    ball.setPosition({50, 0, 0});
+    news("Ball");
+  }
+}
+
 TEST_F(TriggerVolumes, OfAFallingPropMeetTheFloorOnceAndNeverTheProp) {
   build(R"(
 objects:
