@@ -1,6 +1,7 @@
 """A figure: patches that share one painted atlas, gathered into named meshes on a skeleton."""
 
-from dataclasses import dataclass, field
+import copy
+from dataclasses import dataclass, field, replace
 from typing import Callable
 
 import bmesh
@@ -24,6 +25,7 @@ class Patch:
     detail: float  # how finely it is painted, against the other patches
     triangles: int  # if not 0, the grid is a sculpture to be reduced to this many
     frame: tuple = (0, 0, 1, 1)  # its left, top, width and height in the atlas
+    thins: bool = True  # whether the far figure may have half its rows; not if another patch lies close over it
 
     def extent(self):
         lengths = [np.linalg.norm(np.diff(self.grid, axis=axis), axis=-1).sum(axis).mean() for axis in (1, 0)]
@@ -57,7 +59,8 @@ def stretch(grid, height, width):
                      for axis in range(grid.shape[-1])], -1)
 
 
-def triangulate(grid):
+def triangulate(grid, along=None):
+    """`along` is where each row lies in the patch, from 0 to 1, if not evenly spread."""
     rows, columns = grid.shape[:2]
     facing, turned = normals(grid)
     index = np.arange(rows * columns).reshape(rows, columns)
@@ -66,8 +69,15 @@ def triangulate(grid):
     points = grid.reshape(-1, 3)
     edges = points[faces[:, 1:]] - points[faces[:, :1]]
     faces = faces[np.linalg.norm(np.cross(edges[:, 0], edges[:, 1]), axis=-1) > 1e-12]
-    uvs = np.stack(np.meshgrid(np.linspace(0, 1, columns), np.linspace(0, 1, rows)), -1).reshape(-1, 2)
+    along = np.linspace(0, 1, rows) if along is None else along
+    uvs = np.stack(np.meshgrid(np.linspace(0, 1, columns), along), -1).reshape(-1, 2)
     return points, facing.reshape(-1, 3), uvs, faces
+
+
+def thinned(grid):
+    """Every other row, the first and the last kept, and where each lies in the patch."""
+    rows = np.unique(np.round(np.linspace(0, len(grid) - 1, (len(grid) + 2) // 2)).astype(int))
+    return grid[rows], rows / (len(grid) - 1)
 
 
 def blender_object(name, points, uvs, faces):
@@ -128,8 +138,9 @@ class Figure:
     def node(self, name, **properties):
         return self.nodes.setdefault(name, Node(**properties))
 
-    def add(self, node, grid, weights, painter=None, detail=1.0, triangles=0):
-        self.node(node).patches.append(Patch(np.asarray(grid, float), weights, painter, detail, triangles))
+    def add(self, node, grid, weights, painter=None, detail=1.0, triangles=0, thins=True):
+        self.node(node).patches.append(Patch(np.asarray(grid, float), weights, painter, detail, triangles,
+                                             thins=thins))
 
     def painted(self):
         return [patch for node in self.nodes.values() for patch in node.patches if patch.painter]
@@ -150,11 +161,22 @@ class Figure:
                                          unit(stretch(normals(patch.grid)[0], *size))))
         return self
 
-    def join(self, patches):
+    def far(self, leave_out=()):
+        """The figure for where it is seen small: half the rows of most patches, and a third of each sculpture. The
+        nodes in `leave_out` are drawn as they are there, or not at all."""
+        seen = copy.copy(self)
+        seen.nodes = {name: replace(node, mesh=self.join(node.patches, coarse=True))
+                      for name, node in self.nodes.items() if name not in leave_out}
+        return seen
+
+    def join(self, patches, coarse=False):
         bones = self.skeleton.names if self.skeleton else []
         pieces, count = [], 0
         for patch in patches:
-            shape = reduce(patch.grid, patch.triangles) if patch.triangles else triangulate(patch.grid)
+            if patch.triangles:
+                shape = reduce(patch.grid, patch.triangles // 3 if coarse else patch.triangles)
+            else:
+                shape = triangulate(*thinned(patch.grid)) if coarse and patch.thins else triangulate(patch.grid)
             points, facing, uvs, faces = shape
             weights = np.zeros((len(points), len(bones)))
             for bone, weight in patch.weights(points).items() if bones else ():

@@ -20,6 +20,7 @@ def make(name):
         skins = [save_picture(figure.atlas(look), PICTURES / f"skins/vetla_{index}.jpg")
                  for index, look in enumerate(SKINS)]
         export(figure, MODELS / "vetla.glb", skins[0], vetla_clips.CLIPS)
+        export(figure.far(vetla.SMALL_FAR), MODELS / "vetla_far.glb", skins[0])
     elif name == "portraits":
         portraits.make_portraits(PICTURES)
     elif name == "call":

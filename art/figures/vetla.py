@@ -16,6 +16,8 @@ SKELETON = human(spine=[(0, -0.08, 1.42), (0, -0.08, 1.72), (0, 0, 2.06), (0, 0.
                  arm=[(0.33, 0.08, 2.3), (0.52, -0.02, 1.8), (0.66, 0.1, 1.28), (0.69, 0.14, 1.12)],
                  leg=[(0.16, -0.08, 1.4), (0.17, 0.08, 0.77), (0.17, -0.05, 0.14)],
                  jaw=HEAD.world((0, -0.15, -0.2)))
+# Too small to thin for where she is seen from afar; her teeth are not seen there at all.
+SMALL_FAR = ("Eyes", "Hair", "Tand")
 SKIRT = [(1.66, -0.06, 0.25, 0.2), (1.42, -0.09, 0.37, 0.31), (1.0, -0.04, 0.43, 0.38), (0.68, -0.02, 0.47, 0.42),
          (0.36, -0.04, 0.5, 0.45)]
 
@@ -80,10 +82,11 @@ def add_clothes(figure):
         return 0.075 * down**0.6 * np.sin(angle * 8 + 1.5 * np.sin(angle * 3)) * ramp(np.abs(angle), 0.6, 1.1)
 
     skirt = limbs.skirt_weights(SKELETON)
+    # The apron follows the pleats of the skirt row by row, so neither may lose rows.
     figure.add("Body", ragged(loft(resample(SKIRT, 7), around(24), pleats), 0.035, seed=1), skirt, skins.paint_dress,
-               detail=0.75)
+               detail=0.75, thins=False)
     apron = loft(resample(SKIRT, 7)[:6] + (0, 0.035, 0.01, 0), around(6, arc=45))
-    figure.add("Body", ragged(apron, 0.03, seed=2), skirt, skins.paint_apron, detail=1.3)
+    figure.add("Body", ragged(apron, 0.03, seed=2), skirt, skins.paint_apron, detail=1.3, thins=False)
 
     angle = around(24)
     shawl = loft([(2.47, 0.19, 0.1, 0.1), (2.48, 0.1, 0.23, 0.24), (2.39, 0.04, 0.4, 0.33), (2.25, 0.02, 0.49, 0.35),

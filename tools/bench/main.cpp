@@ -78,12 +78,15 @@ Figures measure(const Host& host) {
 
 void printJson(const Figures& figures) {
   const Tour& tour = figures.tour;
+  const double floor = percentile(tour.floorMilliseconds, 50);
+  const double median = percentile(tour.frames, 50, &TourFrame::milliseconds);
+  const double p99 = percentile(tour.frames, 99, &TourFrame::milliseconds);
   fmt::print(R"({{"floor_ms": {:.2f}, "frame_median_ms": {:.2f}, "frame_p99_ms": {:.2f}, "sim_speedup": {:.1f}, )"
-             R"("house_load_s": {:.3f}, "peak_rss_mb": {:.0f}}})"
+             R"("house_load_s": {:.3f}, "peak_rss_mb": {:.0f}, )"
+             R"("frame_median_floors": {:.2f}, "frame_p99_floors": {:.2f}, "worst_view_floors": {:.2f}}})"
              "\n",
-             percentile(tour.floorMilliseconds, 50), percentile(tour.frames, 50, &TourFrame::milliseconds),
-             percentile(tour.frames, 99, &TourFrame::milliseconds), figures.simulationSpeedup, figures.houseLoadSeconds,
-             peakMegabytes());
+             floor, median, p99, figures.simulationSpeedup, figures.houseLoadSeconds, peakMegabytes(), median / floor,
+             p99 / floor, tour.worstView.milliseconds / floor);
 }
 
 void printRooms(const Tour& tour) {
@@ -111,6 +114,10 @@ void printReport(const Figures& figures) {
     fmt::print("{:<17}{:.2f} ms, {:.1f} floors ({:.1f} ms of CPU)\n", label, milliseconds, milliseconds / floor,
                percentile(tour.frames, percent, &TourFrame::cpuMilliseconds));
   }
+  const TourFrame& worst = tour.worstView;
+  fmt::print("worst view       {:.2f} ms, {:.1f} floors: {} ({} rooms, {} draws, {} triangles)\n", worst.milliseconds,
+             worst.milliseconds / floor, worst.view, worst.counts.rooms, worst.counts.drawCalls,
+             worst.counts.triangles);
   fmt::print("without drawing  {:.0f} times real time, with {} enemies\n", figures.simulationSpeedup,
              figures.enemyCount);
   fmt::print("loading          {:.2f} s to the first picture\n", figures.houseLoadSeconds);

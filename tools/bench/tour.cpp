@@ -1,12 +1,20 @@
 #include "bench/tour.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <optional>
+#include <ranges>
 
 #include "bench/floor.h"
 #include "bench/stopwatch.h"
+#include "enemy/vetla.h"
+#include "items/item_kinds.h"
 #include "platform/render/camera.h"
 #include "platform/render/room.h"
+#include "player/hiding_places.h"
 
 namespace vetla {
 namespace {
@@ -34,6 +42,26 @@ class Borrowed {
   Quat rotation_;
 };
 
+/// A view of a room, as the tour takes it.
+struct RoomView {
+  const Room* room;
+  int number;
+  bool throughDoors = false, posing = false;
+  Object* holding = nullptr;  ///< A model for his hand.
+
+  std::string name() const {
+    return fmt::format("{} {}{}{}{}", room->object().name(), number, throughDoors ? ", through the doors" : "",
+                       posing ? ", with her" : "", holding ? ", holding " + holding->name() : "");
+  }
+};
+
+/// A view that can be taken again, for as long as the tour lasts.
+struct Shot {
+  TourFrame frame;
+  std::function<TourFrame()> take;
+  std::optional<RoomView> inRoom;
+};
+
 /// From a ring around the middle of the room, looking across it.
 Ray viewIn(const Room& room, int view) {
   constexpr float ringShare = 0.3f, lowRoomShare = 0.7f;
@@ -45,22 +73,28 @@ Ray viewIn(const Room& room, int view) {
   return {eye, forward};
 }
 
-TourFrame timeFrame(Pilot& pilot, const Room& room, const Ray& view, const std::vector<Object*>& posing) {
+/// Runs a frame and draws it, with the camera where the view is and the enemies posing in front of it, the first at
+/// `spot` in the view's own space and the next beside her.
+TourFrame timeFrame(Pilot& pilot, Object& camera, const Ray& view, const std::vector<Object*>& posing, Vec3 spot) {
   const Stopwatch stopwatch;
   pilot.runFrame();
-  Graphics& graphics = pilot.engine().graphics();
-  if (!graphics.mainCamera()) throw PilotError("the house has no camera");
-
   std::deque<Borrowed> borrowed;
-  borrowed.emplace_back(graphics.mainCamera()->object(), view.origin, view.direction);
-  Vec3 spot{-1, -eyeHeight, 4};
+  borrowed.emplace_back(camera, view.origin, view.direction);
   for (Object* enemy : posing) {
     borrowed.emplace_back(*enemy, view.origin + lookRotation(view.direction) * spot, -view.direction);
     spot += Vec3(2, 0, 1);
   }
   pilot.draw();
   glFinish();
-  return {room.object().name(), stopwatch.milliseconds(), stopwatch.cpuMilliseconds(), graphics.counts()};
+  return {.milliseconds = stopwatch.milliseconds(),
+          .cpuMilliseconds = stopwatch.cpuMilliseconds(),
+          .counts = pilot.engine().graphics().counts()};
+}
+
+Camera& mainCamera(Pilot& pilot) {
+  Camera* camera = pilot.engine().graphics().mainCamera();
+  if (!camera) throw PilotError("the house has no camera");
+  return *camera;
 }
 
 template <class T>
@@ -71,27 +105,190 @@ std::vector<T*> allActive(Scene& scene) {
   return all;
 }
 
+/// What he can hold, one model after another.
+std::vector<Object*> handModels(Scene& scene) {
+  std::vector<Object*> models;
+  for (pickUp* slot : allActive<pickUp>(scene))
+    for (const ItemKind& kind : itemKinds())
+      if (Object* model = (slot->*kind.handModel).get()) models.push_back(model);
+  return models;
+}
+
+class Tourist {
+ public:
+  Tourist(Pilot& pilot, const std::vector<Object*>& enemies) : pilot_(pilot), enemies_(enemies) {
+    for (const Object* object : pilot.scene().allObjects())
+      if (DoorLeaf* door = object->find<DoorLeaf>(); door && door->enabled()) doors_.push_back(door);
+  }
+
+  Tour tour() && {
+    const std::vector<Object*> held = handModels(pilot_.scene());
+    std::size_t nextHeld = 0;
+    for (const bool throughDoors : {false, true})
+      for (const Room* room : allActive<Room>(pilot_.scene()))
+        for (int view = 0; view < viewsPerRoom; ++view) {
+          Object* holding = view % 2 == 1 && !held.empty() ? held[nextHeld++ % held.size()] : nullptr;
+          add(roomShot({room, view, throughDoors, view % 4 == 0, holding}));
+        }
+    if (tour_.frames.empty()) throw PilotError("the house has no rooms");
+    poseInHeaviestViews();
+    seeThroughDoors(false);
+    hide();
+    findWorstView();
+    beCaught();
+    return std::move(tour_);
+  }
+
+ private:
+  Shot roomShot(const RoomView& view) {
+    auto take = [this, view] {
+      seeThroughDoors(view.throughDoors);
+      if (view.holding) view.holding->setActive(true);
+      TourFrame frame = timeFrame(pilot_, mainCamera(pilot_).object(), viewIn(*view.room, view.number),
+                                  view.posing ? enemies_ : std::vector<Object*>(), {-1, -eyeHeight, 4});
+      if (view.holding) view.holding->setActive(false);
+      frame.room = view.room->object().name();
+      frame.view = view.name();
+      return frame;
+    };
+    return {take(), take, view};
+  }
+
+  /// A closed door hides nothing while its leaf is switched off, so every room behind it is drawn.
+  void seeThroughDoors(bool seeThrough) {
+    for (DoorLeaf* door : doors_) door->setEnabled(!seeThrough);
+  }
+
+  void add(Shot shot) {
+    tour_.frames.push_back(shot.frame);
+    shots_.push_back(std::move(shot));
+    timeFloor();
+  }
+
+  void timeFloor() {
+    const Stopwatch stopwatch;
+    floor_.draw();
+    glFinish();
+    tour_.floorMilliseconds.push_back(stopwatch.milliseconds());
+  }
+
+  std::vector<const Shot*> slowest(std::size_t count, const std::function<bool(const Shot&)>& wanted) const {
+    std::vector<const Shot*> found;
+    for (const Shot& shot : shots_)
+      if (wanted(shot)) found.push_back(&shot);
+    std::ranges::sort(found, std::greater(), [](const Shot* shot) { return shot->frame.milliseconds; });
+    found.resize(std::min(found.size(), count));
+    return found;
+  }
+
+  /// She can stand in any view, and those that cost most without her cost most with her.
+  void poseInHeaviestViews() {
+    constexpr std::size_t views = 16;
+    std::vector<RoomView> heaviest;
+    for (const Shot* shot : slowest(views, [](const Shot& shot) { return shot.inRoom && !shot.inRoom->posing; }))
+      heaviest.push_back(*shot->inRoom);
+    for (RoomView view : heaviest) {
+      view.posing = true;
+      add(roomShot(view));
+    }
+  }
+
+  /// From inside every hiding place, to either side and straight out, with her come to look.
+  void hide() {
+    for (const Object* object : pilot_.scene().allObjects())
+      if (HideToggle* place = object->find<HideToggle>(); place && place->underBedCam && place->player)
+        for (const float turn : {-40.0f, 0.0f, 40.0f}) add(hidingShot(*place, turn));
+  }
+
+  Shot hidingShot(HideToggle& place, float turn) {
+    auto take = [this, &place, turn] {
+      constexpr float herDistance = 3, deepest = 6;
+      Object& eye = *place.underBedCam;
+      std::vector<Object*> switchedOn;
+      place.player->setActive(false);
+      for (Object* above = &eye; above; above = above->parent())
+        if (!above->activeSelf()) switchedOn.push_back(above);
+      for (Object* object : switchedOn | std::views::reverse) object->setActive(true);
+
+      Vec3 forward = eye.rotation() * worldForward;
+      forward = glm::normalize(fromAngles({0, turn, 0}) * Vec3(forward.x, 0, forward.z));
+      const Ray view{eye.position(), forward};
+      const std::optional<RayHit> ground = pilot_.engine().physics().raycastScenery({view.origin, -worldUp}, deepest);
+      TourFrame frame =
+          timeFrame(pilot_, eye, view, {enemies_.front()}, {0, ground ? -ground->distance : 0.0f, herDistance});
+
+      for (Object* object : switchedOn) object->setActive(false);
+      place.player->setActive(true);
+      frame.room = "hiding";
+      frame.view = fmt::format("hiding in {}, turned {}", place.object().name(), turn);
+      return frame;
+    };
+    return {take(), take};
+  }
+
+  /// Takes the slowest views again, to tell a heavy view from a frame that the machine held up.
+  void findWorstView() {
+    constexpr std::size_t candidates = 12;
+    constexpr int takes = 5;
+    for (const Shot* shot : slowest(candidates, [](const Shot&) { return true; })) {
+      std::vector<TourFrame> times{shot->frame};
+      while (int(times.size()) < takes) times.push_back(shot->take());
+      std::ranges::sort(times, {}, &TourFrame::milliseconds);
+      if (const TourFrame& middle = times[takes / 2]; middle.milliseconds > tour_.worstView.milliseconds)
+        tour_.worstView = middle;
+    }
+    seeThroughDoors(false);
+  }
+
+  /// She catches him where he stands, and the next day wakes him in bed.
+  void beCaught() {
+    constexpr float herDistance = 3, longestCapture = 20, longestNight = 40;
+    auto& hunter = enemies_.front()->get<EnemyAIVetla>();
+    const Vec3 forward = mainCamera(pilot_).object().rotation() * worldForward;
+    const Vec3 ahead = glm::normalize(Vec3(forward.x, 0, forward.z));
+    hunter.object().setPosition(pilot_.object("Player").position() + ahead * herDistance);
+    hunter.object().setRotation(lookRotation(-ahead));
+    if (!watch(
+            "capture", [&] { return hunter.playerGetCaught; }, longestCapture))
+      throw PilotError("she did not catch him");
+    watch(
+        "capture", [&] { return !hunter.live(); }, longestCapture);
+    const auto awake = [&] {
+      return std::ranges::all_of(enemies_, [](Object* enemy) { return enemy->get<EnemyAIVetla>().live(); });
+    };
+    if (!watch("wake-up", awake, longestNight)) throw PilotError("the next day did not wake them");
+  }
+
+  /// Plays on, timing every few frames. False if the time ran out first.
+  bool watch(const std::string& what, const std::function<bool()>& done, float longestSeconds) {
+    constexpr int framesPerSecond = 60, drawnEvery = 4;
+    for (int frame = 0; frame < longestSeconds * framesPerSecond; ++frame) {
+      if (done()) return true;
+      if (frame % drawnEvery != 0) {
+        pilot_.runFrame();
+        continue;
+      }
+      const Stopwatch stopwatch;
+      pilot_.runFrame();
+      pilot_.draw();
+      glFinish();
+      tour_.frames.push_back({what, fmt::format("{}, frame {}", what, frame), stopwatch.milliseconds(),
+                              stopwatch.cpuMilliseconds(), pilot_.engine().graphics().counts()});
+      timeFloor();
+    }
+    return done();
+  }
+
+  Pilot& pilot_;
+  const std::vector<Object*>& enemies_;
+  Floor floor_;
+  std::vector<DoorLeaf*> doors_;
+  Tour tour_;
+  std::deque<Shot> shots_;
+};
+
 }  // namespace
 
-Tour tourRooms(Pilot& pilot, const std::vector<Object*>& enemies) {
-  Tour tour;
-  Floor floor;
-  const auto goRound = [&] {
-    for (const Room* room : allActive<Room>(pilot.scene()))
-      for (int view = 0; view < viewsPerRoom; ++view) {
-        const auto posing = view % 4 == 0 ? enemies : std::vector<Object*>();
-        tour.frames.push_back(timeFrame(pilot, *room, viewIn(*room, view), posing));
-        const Stopwatch stopwatch;
-        floor.draw();
-        glFinish();
-        tour.floorMilliseconds.push_back(stopwatch.milliseconds());
-      }
-  };
-  goRound();
-  for (DoorLeaf* door : allActive<DoorLeaf>(pilot.scene())) door->setEnabled(false);
-  goRound();
-  if (tour.frames.empty()) throw PilotError("the house has no rooms");
-  return tour;
-}
+Tour tourRooms(Pilot& pilot, const std::vector<Object*>& enemies) { return Tourist(pilot, enemies).tour(); }
 
 }  // namespace vetla

@@ -33,7 +33,19 @@ Mesh firstMesh(const std::shared_ptr<const Model>& model) {
 
 void load(Sound& sound, const std::string& name, Assets& assets) { sound = assets.sound(name); }
 void load(Picture& picture, const std::string& name, Assets& assets) { picture = assets.picture(name); }
-void load(Mesh& mesh, const std::string& name, Assets& assets) { mesh = firstMesh(assets.model(name)); }
+Mesh meshOf(const std::shared_ptr<const Model>& model, std::string_view nodeName) {
+  const auto node = std::ranges::find(model->nodes, nodeName, &Model::Node::name);
+  if (node == model->nodes.end() || !node->mesh)
+    throw ContentError(fmt::format("this model has no mesh called {}", nodeName));
+  return node->mesh;
+}
+
+void load(Mesh& mesh, const std::string& name, Assets& assets) {
+  const std::size_t mark = name.find('#');
+  mesh = mark == std::string::npos
+             ? firstMesh(assets.model(name))
+             : meshOf(assets.model(name.substr(0, mark)), std::string_view(name).substr(mark + 1));
+}
 
 void noteUse(SoundClip& sound, const std::string& origin) { sound.use().note(origin); }
 void noteUse(Texture& picture, const std::string& origin) { picture.use().note(origin); }

@@ -19,7 +19,8 @@ struct Asset : std::shared_ptr<Data> {
 
 using Sound = Asset<SoundClip>;
 using Picture = Asset<Texture>;
-/// Written as the name of a model, whose first mesh it is.
+/// Written as the name of a model, whose first mesh it is, or as the model's name and a node's, as in
+/// `figures/vetla#Body`.
 using Mesh = Asset<const MeshData>;
 
 template <class Data>

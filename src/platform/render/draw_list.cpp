@@ -76,6 +76,20 @@ DrawList::DrawList(const Stage& stage, const View& view, GpuMeshes& meshes, Pict
   std::ranges::stable_sort(draws_, {}, [](const Draw& draw) { return std::pair(draw.order, !draw.depthOnly); });
 }
 
+bool DrawList::coversView() const {
+  if (hasSky_) return true;
+  const Room* here = floorPlan_.roomAt(view_.eye);
+  if (!here || here->distanceTo(view_.eye) > 0) return false;
+  // Each room is shut in by its walls, floor and ceiling, and what it opens into is drawn too; unless the far plane
+  // cuts through one of them.
+  return std::ranges::all_of(seenRooms_, [&](const SeenRoom& seen) {
+    return std::ranges::all_of(seen.room->volumes, [&](const Bounds& volume) {
+      const Vec3 farthest = glm::max(glm::abs(volume.min - view_.eye), glm::abs(volume.max - view_.eye));
+      return glm::length(farthest) < view_.farClip;
+    });
+  });
+}
+
 std::optional<DrawList::Placement> DrawList::place(const Renderer& renderer) {
   Placement placement{.area = ViewArea::whole()};
   const Room* owner = renderer.lightMap || renderer.sky ? floorPlan_.ownerOf(renderer.object()) : nullptr;
@@ -119,17 +133,19 @@ void DrawList::addMesh(const Renderer& renderer) {
   const std::optional<Placement> placement = place(renderer);
   if (!placement) return;
 
-  GpuMesh& mesh = meshes_.copyOf(renderer.mesh, *renderer.mesh);
-  const Frustum frustum(view_.worldToClip * placement->toWorld, placement->area);
   const Vec3 center = placement->bounds.center();
   const float distance = glm::distance(view_.eye, center);
+  const Mesh& shown = renderer.meshAt(distance);
+  if (!shown) return;
+  GpuMesh& mesh = meshes_.copyOf(shown, *shown);
+  const Frustum frustum(view_.worldToClip * placement->toWorld, placement->area);
   const bool skinned = !placement->bones.empty();
   // What he holds may reach through a wall, but is lit where he is.
   const AmbientCube light =
       renderer.lightMap ? plainLight : floorPlan_.lightAt(placement->inFront ? view_.eye : center);
 
   for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
-    const Surface& source = renderer.mesh->surfaces[i];
+    const Surface& source = shown->surfaces[i];
     GpuSurface& surface = mesh.surfaces[i];
     std::vector<IndexRange> ranges = skinned || renderer.sky ? std::vector{IndexRange{0, int(source.indices.size())}}
                                                              : surface.rangesInside(frustum);
@@ -144,6 +160,7 @@ void DrawList::addMesh(const Renderer& renderer) {
 
     draw.order = {.inFront = placement->inFront, .queue = renderer.renderQueue};
     if (renderer.sky) {
+      hasSky_ = true;
       draw.order.pass = Pass::sky;
       draw.order.rank = float(draw.features.coverage);
     } else if (draw.features.coverage >= Coverage::blended) {

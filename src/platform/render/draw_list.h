@@ -20,6 +20,7 @@ struct View {
   const Object* inFront = nullptr;
   /// What is drawn in front is seen from the camera's own place, even while the view stands off a wall.
   Mat4 inFrontToClip = worldToClip;
+  float farClip = INFINITY;
 };
 
 /// Triangles, and all that it takes to draw them.
@@ -64,6 +65,8 @@ class DrawList {
 
   const std::vector<Draw>& draws() const { return draws_; }
   int roomCount() const { return seenRooms_.size(); }
+  /// Whether every pixel of the view will be painted, by a sky or by the rooms around the eye.
+  bool coversView() const;
 
  private:
   /// How a renderer stands in this view.
@@ -88,6 +91,7 @@ class DrawList {
   Picture softDot_;
   std::vector<SeenRoom> seenRooms_;
   std::vector<Draw> draws_;
+  bool hasSky_ = false;
   std::deque<std::vector<GpuVertex>> vertices_;
 };
 

@@ -29,11 +29,18 @@ class Renderer : public Component {
   int renderQueue = 2000;  ///< Lower is drawn first.
   bool sky = false;        ///< Behind everything else, whatever the fog and the far plane.
   float shadowRadius = 0;  ///< Of a soft round shadow under its lowest point.
+  /// A lighter mesh with the same bones, drawn in place of `mesh` from `farDistance` on. Without one, nothing is.
+  Optional<Mesh> farMesh;
+  float farDistance = INFINITY;
 
   SCENE_FIELDS(mesh, bones, color, texture, textureOffset, lightMap, lightMapScaleOffset, shader, renderQueue, sky,
-               shadowRadius)
+               shadowRadius, farMesh, farDistance)
+
+  /// The mesh to draw at this distance from the eye, if any.
+  const Mesh& meshAt(float distance) const { return distance < farDistance ? mesh : farMesh; }
 
  private:
+  void validate() override;
   void onEnable() override;
   void onDisable() override;
 };

@@ -99,17 +99,18 @@ bool DoorLeaf::shut() const {
 }
 
 bool DoorLeaf::standsIn(const Portal& portal) const {
-  constexpr float wallThickness = 0.6f;
-  return portal.bounds().distanceTo(restCenter_) < wallThickness;
+  // A leaf hangs in its wall, or stands before it, as a bookcase does.
+  constexpr float wallThickness = 0.6f, standingOff = 0.35f;
+  return portal.bounds().distanceTo(restBounds_.center()) < wallThickness ||
+         restBounds_.grown(standingOff).overlaps(portal.bounds());
 }
 
 void DoorLeaf::awake() {
   restPosition_ = object().position();
   restRotation_ = object().rotation();
-  Bounds leaf{restPosition_, restPosition_};
+  restBounds_ = {restPosition_, restPosition_};
   for (const Renderer* part : object().findAllBelow<Renderer>())
-    if (part->mesh) leaf.include(Bounds{part->mesh->min, part->mesh->max}.transformed(part->object().matrix()));
-  restCenter_ = leaf.center();
+    if (part->mesh) restBounds_.include(Bounds{part->mesh->min, part->mesh->max}.transformed(part->object().matrix()));
   engine().graphics().stage().floorPlan.doors.push_back(this);
 }
 

@@ -73,7 +73,8 @@ class DoorLeaf : public Component {
   void awake() override;
   void onDestroy() override;
 
-  Vec3 restPosition_{0}, restCenter_{0};
+  Vec3 restPosition_{0};
+  Bounds restBounds_;
   Quat restRotation_ = noRotation;
 };
 

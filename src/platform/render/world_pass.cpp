@@ -39,7 +39,8 @@ View viewOf(const Camera& camera) {
   const Mat4 lens = flip * camera.projection();
   const Mat4 ownPlaceToClip = lens * glm::inverse(pose);
   pose[3] -= pose[2] * camera.standOff;
-  return {pose[3], pose[0], pose[1], lens * glm::inverse(pose), camera.inFront.get(), ownPlaceToClip};
+  return {
+      pose[3], pose[0], pose[1], lens * glm::inverse(pose), camera.inFront.get(), ownPlaceToClip, camera.farClipPlane};
 }
 
 std::vector<GLuint> quadIndices(GLuint cornerCount) {
@@ -53,28 +54,39 @@ void clear(GLbitfield buffers) {
   glClear(buffers);
 }
 
+/// Tells the driver that the colour will be painted over, so that it need neither clear it nor read it back in.
+void forgetColor() {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  const GLenum color = framebuffer == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+  glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &color);
+}
+
 }  // namespace
 
 WorldPass::WorldPass(GpuTextures& textures) : textures_(textures), softDot_(makeSoftDot()) {}
 
-void WorldPass::prepare(std::vector<Renderer*> renderers) {
-  std::erase_if(renderers, [&](const Renderer* renderer) { return !renderer->mesh || meshes_.holds(renderer->mesh); });
+void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
+  std::vector<std::pair<const Renderer*, Mesh>> unseen;
+  for (const Renderer* renderer : renderers)
+    for (const Mesh& mesh : {renderer->mesh, renderer->farMesh})
+      if (mesh && !meshes_.holds(mesh)) unseen.emplace_back(renderer, mesh);
   std::vector<Picture> pictures;
-  for (const Renderer* renderer : renderers) {
+  for (const auto& [renderer, mesh] : unseen) {
     pictures.push_back(renderer->texture);
     pictures.push_back(renderer->lightMap);
-    for (const Surface& surface : renderer->mesh->surfaces) pictures.push_back(surface.material.texture);
+    for (const Surface& surface : mesh->surfaces) pictures.push_back(surface.material.texture);
   }
   textures_.prepare(std::move(pictures));
-  for (const Renderer* renderer : renderers) rehearse(*renderer);
+  for (const auto& [renderer, mesh] : unseen) rehearse(*renderer, mesh);
 }
 
 /// A driver finishes compiling a shader only when something is drawn with it, so this draws a triangle of no size.
-void WorldPass::rehearse(const Renderer& renderer) {
-  const GpuMesh& mesh = meshes_.copyOf(renderer.mesh, *renderer.mesh);
+void WorldPass::rehearse(const Renderer& renderer, const Mesh& source) {
+  const GpuMesh& mesh = meshes_.copyOf(source, *source);
   const Setting nowhere{.worldToClip = Mat4(0)};
   for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
-    const Draw draw = dress(renderer, renderer.mesh->surfaces[i].material);
+    const Draw draw = dress(renderer, source->surfaces[i].material);
     setState(draw, nowhere);
     setShader(draw, nowhere);
     mesh.surfaces[i].triangles.draw(0, 3);
@@ -91,8 +103,13 @@ void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, D
   Setting inFrontSetting = setting;
   inFrontSetting.worldToClip = view.inFrontToClip;
 
-  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-  clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (list.coversView()) {
+    forgetColor();
+    clear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   bool inFront = false;
   for (const Draw& draw : list.draws()) {
     if (std::exchange(inFront, draw.order.inFront) != draw.order.inFront) clear(GL_DEPTH_BUFFER_BIT);

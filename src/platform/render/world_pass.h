@@ -14,7 +14,7 @@ class WorldPass {
   explicit WorldPass(GpuTextures& textures);
 
   /// Uploads all that the renderers will need, so that coming into a room doesn't stall a frame.
-  void prepare(std::vector<Renderer*> renderers);
+  void prepare(const std::vector<Renderer*>& renderers);
   void draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts);
   void forgetUnused() { meshes_.forgetUnused(); }
 
@@ -27,7 +27,7 @@ class WorldPass {
     Color fogColor, background;
   };
 
-  void rehearse(const Renderer& renderer);
+  void rehearse(const Renderer& renderer, const Mesh& mesh);
   void setState(const Draw& draw, const Setting& setting);
   void setShader(const Draw& draw, const Setting& setting);
   void submit(const Draw& draw, DrawCounts& counts);

@@ -67,6 +67,23 @@ TEST_F(Rooms, ARoomIsDrawnOnlyIfTheDoorwaysToItLineUp) {
   }
 }
 
+TEST_F(Rooms, TheScreenIsClearedWhereverTheRoomsMayNotCoverIt) {
+  struct Case {
+    const char* what;
+    Vec3 eye;
+    float farClip;
+  };
+  for (const Case& view :
+       {Case{"the far plane cuts through the room", {0, 0, 0}, 4}, Case{"outside every room", {0, 0, -20}, 100}}) {
+    object("Eye").setPosition(view.eye);
+    get<Camera>("Eye").farClipPlane = view.farClip;
+    object("Vase").setPosition(view.eye + Vec3(0, 0, 2));
+    EXPECT_THAT(seen(), Looks(red)) << view.what;
+    object("Vase").setPosition(view.eye - Vec3(0, 0, 2));
+    EXPECT_THAT(seen(), Looks(black)) << view.what;
+  }
+}
+
 TEST_F(Rooms, EachSideOfADoorHasTheLightOfTheRoomItFaces) {
   light("First", green);
   light("Second", blue);
@@ -77,6 +94,30 @@ TEST_F(Rooms, EachSideOfADoorHasTheLightOfTheRoomItFaces) {
   object("Eye").setPosition({0, 0, 7});
   object("Eye").setLocalAngles({0, 180, 0});
   EXPECT_THAT(seen(), Looks(blue));
+}
+
+/// Two rooms, with a bookcase that stands before the doorway between them.
+class Bookcase : public DrawingTest {
+ protected:
+  void SetUp() override {
+    stage(R"(
+- name: First
+  Room: {volumes: [{min: [-9, -3, -5], max: [9, 3, 5]}], portals: [{to: Second, min: [-1, -1, 5], max: [1, 1, 5]}]}
+- name: Second
+  Room: {volumes: [{min: [-9, -3, 5], max: [9, 3, 10]}], portals: [{to: First, min: [-1, -1, 5], max: [1, 1, 5]}]}
+- {name: Bookcase, model: doors/secret, at: [0, -3, 5.3], DoorLeaf: {}})");
+  }
+
+  int roomsDrawn() {
+    pilot().draw();
+    return graphics().counts().rooms;
+  }
+};
+
+TEST_F(Bookcase, ItShutsTheDoorwayThatItStandsBeforeUntilItIsMoved) {
+  EXPECT_EQ(roomsDrawn(), 1);
+  object("Bookcase").setPosition({0.6f, -3, 5.3f});
+  EXPECT_EQ(roomsDrawn(), 2);
 }
 
 TEST_F(Rooms, LightIsBlendedBetweenProbesExceptBuriedOnes) {

@@ -95,6 +95,23 @@ TEST_F(World, ASkinFollowsItsBonesFarFromItsObject) {
   EXPECT_THAT(seen(30, 50), Looks(black));
 }
 
+TEST_F(World, FarAwaySheIsDrawnLighterButNeverVanishes) {
+  build(R"(objects:
+- {name: Eye, Camera: {fieldOfView: 90}}
+- {name: Her, prefab: vetla_figure, turn: [0, 180, 0]})");
+  runFrame();
+  const auto trianglesAt = [&](float distance) {
+    object("Her").setPosition({0, -1.5f, distance});
+    pilot().draw();
+    return graphics().counts().triangles;
+  };
+  const int near = trianglesAt(5), justNear = trianglesAt(9.5f), justFar = trianglesAt(12), far = trianglesAt(30);
+  EXPECT_EQ(justNear, near);
+  EXPECT_EQ(justFar, far);
+  EXPECT_LT(far, near / 2);
+  EXPECT_GT(far, near / 4);
+}
+
 TEST_F(World, WhatHeHoldsShowsThroughAWall) {
   stage(R"(
 - {name: Wall, at: [0, 0, 1], Renderer: {shader: unlit}}
