@@ -5,6 +5,7 @@
 #include "items/lost_items.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "player/reach.h"
 #include "sound/sound_effects.h"
 
 namespace vetla {
@@ -19,7 +20,7 @@ constexpr NoiseKind dartNoise{.reachesBoth = false};
 
 void ShootArrow::update() {
   if (!shooting) return;
-  const auto hit = physics().raycast(SeeRay->forwardRay(), range);
+  const auto hit = lookFrom(*SeeRay, range);
   if (!hit) return;
   shooting = false;
   unload();

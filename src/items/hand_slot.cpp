@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/renderer.h"
+#include "player/reach.h"
 #include "sound/sound_effects.h"
 
 namespace vetla {
@@ -49,7 +50,7 @@ const ItemKind* pickUp::held() const {
 }
 
 void pickUp::look() {
-  const auto hit = playerTaken ? std::nullopt : physics().raycast(SeeRay->forwardRay(), reach, layerMask);
+  const auto hit = playerTaken ? std::nullopt : lookFrom(*SeeRay, reach, layerMask);
   if (!hit) {
     withdraw();
     PickUp = false;

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "player/reach.h"
 #include "sound/sound_effects.h"
 
 namespace vetla {
@@ -29,7 +30,7 @@ void shootGun::update() {
 }
 
 void shootGun::strike(const Ray& aim) {
-  const auto hit = physics().raycast(aim, range);
+  const auto hit = lookFrom(*SeeRay1, aim, range);
   if (!hit || !hit->collider->body()) return;
   hit->collider->body()->addForceAtPosition(aim.direction * float(power), hit->point);
   if (hit->object().hasTag("vetla"))

@@ -1,5 +1,8 @@
 // The option panel of the house.
 
+#include <array>
+#include <vector>
+
 #include "flow/game_over.h"
 #include "platform/app/engine.h"
 #include "platform/settings/settings.h"
@@ -31,19 +34,40 @@ class PauseButton : public TouchButton {
   void setPaused(bool paused) {
     clock().timeScale = paused ? 0 : 1;
     optionMenu->setActive(paused);
-    setActive({optionButton, joystick, crouchButton, bedButtons}, !paused);
+    optionButton->setActive(!paused);
     soundHolder->buttonClick();
   }
+
+  std::array<Ref<Object>, 3> controls() const { return {joystick, crouchButton, bedButtons}; }
 };
 
 class clickOptionButtonIG : public PauseButton {
-  void onTouch() override { setPaused(true); }
+  friend class closeOptionMenuIG;
+
+  /// What the pause hid. A control that a trap or a hiding place had taken away is not among them.
+  std::vector<Ref<Object>> hidden;
+
+  void onTouch() override {
+    // Two fingers may press it in one frame, and the second would find the controls already hidden.
+    if (!optionMenu->activeSelf()) {
+      hidden.clear();
+      for (const Ref<Object>& control : controls())
+        if (control->activeSelf()) hidden.push_back(control);
+      for (const Ref<Object>& control : hidden) control->setActive(false);
+    }
+    setPaused(true);
+  }
 };
 
 class closeOptionMenuIG : public PauseButton {
   void onTouch() override {
     setPaused(false);
     storeSensitivity(engine());
+    // The pause is taken on the button that it hides.
+    clickOptionButtonIG* pause = optionButton->find<clickOptionButtonIG>();
+    const std::array<Ref<Object>, 3> all = controls();
+    for (const Ref<Object>& control : pause ? std::exchange(pause->hidden, {}) : std::vector(all.begin(), all.end()))
+      control->setActive(true);
   }
 };
 

@@ -121,17 +121,6 @@ TEST_F(Capture, TheNightFreesHimFromABearTrapAndStandsHimUp) {
   EXPECT_TRUE(pilot().showing("PlayerHukarSigButton"));
 }
 
-TEST_F(Capture, FoundUnderABedWithATrapOnHisLegHeCanWalkTheNextDay) {
-  startGame({.enemies = false});
-  putPlayer(bed.beside);
-  scene().place(firstEnemy().bearTrap, player());
-  ASSERT_TRUE(runUntil([&] { return !pilot().showing("Joystick"); }, 2s));
-  pilot().tap("OptionButton");
-  pilot().tap("ResumeButton");  // This brings back the button that the trap took away.
-  hideInSightOf(firstEnemy(), bed);
-  expectFreshDay(2);
-}
-
 TEST_F(Capture, ATrapDoesNotStandHimUpThroughTheRoofOfTheCrawlSpace) {
   startGame({.enemies = false});
   pilot().tap("PlayerHukarSigButton");

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "house/traps/bear_trap.h"
 #include "items/hand_slot.h"
 #include "pilot/sliding_plates.h"
 #include "pilot/walker.h"
 #include "platform/physics/physics.h"
+#include "player/reach.h"
 
 namespace vetla::deeds {
 namespace {
@@ -15,7 +19,7 @@ constexpr float swingSeconds = 1.1f, slideSeconds = 2.1f, windingSeconds = 8.2f,
 /// The button would act on whatever is in the way, so he makes sure that nothing is.
 void tapOn(Pilot& pilot, const Object& thing, std::string_view button, float seconds = 0) {
   const pickUp& hand = pilot.object("Player").get<pickUp>();
-  const auto hit = pilot.engine().physics().raycast(hand.SeeRay->forwardRay(), pickUp::reach, hand.layerMask);
+  const auto hit = lookFrom(*hand.SeeRay, pickUp::reach, hand.layerMask);
   // What he dropped in a drawer or a cupboard has been shut in overnight.
   if (hit && !hit->object().isInside(thing) && hit->object().tag().ends_with("Closed") &&
       pilot.showing("OpenDoorButton")) {
@@ -82,6 +86,13 @@ void pryOpen(Pilot& pilot, Object& trap) {
   const Vec3 away = horizontal(trap.position() - player.position()) + player.forward() * 0.01f;
   pilot.face(trap.position() + glm::normalize(away) * toRim);
   pilot.tap("TrapButton", pryingSeconds);
+}
+
+Ref<Object> trapHoldingHim(Pilot& pilot) {
+  const std::vector<Ref<Object>> traps = pilot.scene().findAllWithTag(sprungTrapTag);
+  if (traps.empty()) return {};
+  const Object& player = pilot.object("Player");
+  return *std::ranges::min_element(traps, {}, [&](const Ref<Object>& trap) { return trap->distanceTo(player); });
 }
 
 }  // namespace vetla::deeds

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/ref.h"
+
 namespace vetla {
 
 class Object;
@@ -21,6 +23,8 @@ void smashFromDoorway(Pilot& pilot, Object& camera);
 void takeFromUnderPlates(Pilot& pilot, Object& item);
 /// He is standing in it.
 void pryOpen(Pilot& pilot, Object& trap);
+/// The sprung trap nearest him, which is the one he stands in, or none.
+Ref<Object> trapHoldingHim(Pilot& pilot);
 
 }  // namespace deeds
 }  // namespace vetla

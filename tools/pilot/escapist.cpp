@@ -217,6 +217,6 @@ void Escapist::note(std::string_view what) {
   log::info("win, at {:.1f} s: {}", pilot_.engine().clock().realTime, what);
 }
 
-Ref<Object> Escapist::trapHoldingHim() { return pilot_.scene().findWithTag(sprungTrapTag); }
+Ref<Object> Escapist::trapHoldingHim() { return deeds::trapHoldingHim(pilot_); }
 
 }  // namespace vetla

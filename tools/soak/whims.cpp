@@ -5,6 +5,7 @@
 #include "enemy/vetla.h"
 #include "house/traps/bear_trap.h"
 #include "items/item_kinds.h"
+#include "pilot/deeds.h"
 #include "pilot/escapist.h"
 #include "pilot/walker.h"
 #include "platform/app/log.h"
@@ -125,7 +126,7 @@ void RandomPlayer::tryToGetFree() {
       return pilot_.tap(button->path());
 
   if (tapFirstShowing({"WardrobeButton"})) return;
-  const Ref<Object> trap = pilot_.scene().findWithTag(sprungTrapTag);
+  const Ref<Object> trap = deeds::trapHoldingHim(pilot_);
   if (!trap || house_->betweenDays()) return;
   // Ahead of his feet, unless a door is in the way: the button may still show from a glance at the trap before.
   for (const float ahead : {0.5f, 0.0f, -0.5f}) {
@@ -241,7 +242,7 @@ void RandomPlayer::drop() {
   }
 }
 
-// The enemy hears it, so this is also how he comes to be found in a hiding place with a trap on his leg.
+// The enemy hears it, so this is also how he comes to be found beside a hiding place with a trap on his leg.
 void RandomPlayer::stepInTrap() {
   if (chance(0.5f)) approach(randomHidingPlace());
   pilot_.scene().place(house_->enemies()[0]->bearTrap,

@@ -11,6 +11,7 @@
 #include "platform/settings/settings.h"
 #include "player/blood_overlays.h"
 #include "player/crouch.h"
+#include "player/reach.h"
 #include "player/window_passage.h"
 #include "services/durl.h"
 
@@ -37,7 +38,7 @@ void openDoors::update() {
 }
 
 void openDoors::look() {
-  const auto hit = physics().raycast(doorRay->forwardRay(), reach, layerMask);
+  const auto hit = lookFrom(*doorRay, reach, layerMask);
   if (!hit || hit->object().hasTag("golv") || hit->object().hasTag(untagged)) return withdraw();
   if (!offerDoor(hit->object())) offerMechanism(hit->object());
 }

@@ -14,6 +14,7 @@
 #include "player/controller.h"
 #include "player/crouch.h"
 #include "player/footsteps.h"
+#include "player/reach.h"
 
 namespace vetla {
 namespace {
@@ -28,6 +29,20 @@ constexpr float trappedHeight = 2.31f;
 constexpr float sightOfTheTrapped = 200;
 constexpr float reach = 5;
 constexpr float fillPerSecond = 0.5f;
+/// What lies within this of a sprung trap's middle, and not much above it, lies on the trap.
+constexpr float trapHalfWidth = 0.85f, heightOfWhatLiesOnIt = 1;
+/// The jaws fling what they close on: out past them, and up.
+constexpr float flingOut = 1.8f, flingUp = 2.6f;
+
+/// The trap that holds him, on which that point lies.
+Object* sprungTrapUnder(const Scene& scene, Vec3 point) {
+  for (const Ref<Object>& trap : scene.findAllWithTag(sprungTrapTag)) {
+    const Vec3 above = point - trap->position();
+    if (glm::length(horizontal(above)) <= trapHalfWidth && above.y > -0.1f && above.y <= heightOfWhatLiesOnIt)
+      return trap.get();
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -68,6 +83,7 @@ void BearTrap::onTriggerEnter(Collider& other) {
   } else if (!beartrapOn && std::ranges::count(heavyItems, other.object().tag()) > 0) {
     timer = secondsLeftAfterItem;
     snap();
+    flingOff(other);
   }
   if (other.hasTag("golv")) get<AudioSource>().playOneShot(BeartrapOnFloor);
 }
@@ -84,6 +100,14 @@ void BearTrap::snap() {
   get<Animation>().play("Beartrap");
   get<AudioSource>().playOneShot(ObjectLjud);
   startRoutine(makeNoise(snapNoise));
+}
+
+// The jaws meet across the trap's forward axis, so what they close on goes forward or back, off the trap.
+void BearTrap::flingOff(Collider& item) {
+  const Ref<RigidBody> body = item.body();
+  if (!body || body->isKinematic) return;
+  const float side = glm::dot(item.object().position() - object().position(), object().forward()) < 0 ? -1 : 1;
+  body->setVelocity(horizontal(object().forward()) * side * flingOut + worldUp * flingUp);
 }
 
 void BearTrap::holdPlayer() {
@@ -108,14 +132,17 @@ void BearTrap::hideControls() {
 
 void seeBearTrap::update() {
   if (playerTaken) return;
-  const auto hit = physics().raycast(SeeRay->forwardRay(), reach, layerMask);
+  const auto hit = lookFrom(*SeeRay, reach, layerMask);
   if (!hit || hit->object().hasTag("golv")) {
     showButton(false);
     destroyTrap = false;
-  } else if (hit->object().hasTag(sprungTrapTag)) {
-    showButton(true);
-    if (destroyTrap) pryAt(hit->object());
+    return;
   }
+  // Whatever lies on the trap, he pries the trap.
+  Object* trap = hit->object().hasTag(sprungTrapTag) ? &hit->object() : sprungTrapUnder(scene(), hit->point);
+  if (!trap) return;
+  showButton(true);
+  if (destroyTrap) pryAt(*trap);
 }
 
 void seeBearTrap::pryAt(Object& trap) {

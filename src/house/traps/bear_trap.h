@@ -7,6 +7,7 @@
 
 namespace vetla {
 
+class Collider;
 class FPSControllerNEW;
 class ScreenPicture;
 class removeBeartrap;
@@ -39,6 +40,7 @@ class BearTrap : public NoiseMaker {
  private:
   void findThePlayer();
   void snap();
+  void flingOff(Collider& item);
   void holdPlayer();
   void hideControls();
 };

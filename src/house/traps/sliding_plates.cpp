@@ -6,6 +6,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "player/reach.h"
 
 namespace vetla {
 namespace {
@@ -35,7 +36,7 @@ void movePlatta::update() {
   for (const Touch& touch : input().touches()) {
     const Camera* camera = graphics().mainCamera();
     if (touch.phase != TouchPhase::began || !camera) continue;
-    const auto hit = physics().raycast(camera->screenPointToRay(touch.position), touchReach, defaultRayLayers);
+    const auto hit = lookFrom(camera->object(), camera->screenPointToRay(touch.position), touchReach, defaultRayLayers);
     if (!hit || !hit->object().hasTag(plateTag)) continue;
     // The tray's rim has the tag too, so that it stops the plates.
     if (auto* plate = hit->object().find<plattaflyttas>()) plate->MovePlatta();

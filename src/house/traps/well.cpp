@@ -4,6 +4,7 @@
 #include "platform/gui/screen_picture.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "player/reach.h"
 
 namespace vetla {
 namespace {
@@ -34,7 +35,7 @@ void vevarBrunnLjud::vevarInte() {
 
 void playerVevar::update() {
   if (!vevInPlace || noMoreVev) return;
-  const auto hit = playerTaken ? std::nullopt : physics().raycast(doorRay->forwardRay(), reach, layerMask);
+  const auto hit = playerTaken ? std::nullopt : lookFrom(*doorRay, reach, layerMask);
   if (!hit || hit->object().hasTag("grus") || hit->object().hasTag(untagged)) {
     brunnsVevButton->setActive(false);
     playerHoldButton = brunnsLjud->PlayerVevar = false;

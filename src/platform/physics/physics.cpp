@@ -12,11 +12,19 @@ Physics::Physics() : world_(std::make_unique<PhysicsWorld>()) {}
 Physics::~Physics() = default;
 
 std::optional<RayHit> Physics::raycast(const Ray& ray, float maxDistance, LayerMask layers) {
+  return castPast(nullptr, ray, maxDistance, layers);
+}
+
+std::optional<RayHit> Physics::raycastPast(const Collider& own, const Ray& ray, float maxDistance, LayerMask layers) {
+  return castPast(&own, ray, maxDistance, layers);
+}
+
+std::optional<RayHit> Physics::castPast(const Collider* own, const Ray& ray, float maxDistance, LayerMask layers) {
   const Vec3 direction = normalizedOrZero(ray.direction);
   if (direction == Vec3(0)) return {};
   world_->catchUp();
-  return world_->solids.cast({ray.origin, direction}, maxDistance, [layers](const Fixture& fixture) {
-    return (layers >> fixture.collider.object().layer() & 1) != 0;
+  return world_->solids.cast({ray.origin, direction}, maxDistance, [own, layers](const Fixture& fixture) {
+    return &fixture.collider != own && (layers >> fixture.collider.object().layer() & 1) != 0;
   });
 }
 

@@ -34,6 +34,9 @@ class Physics {
   // Rays skip triggers and the colliders they start in, and see a move or a switch at once.
   std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask layers = allLayers);
   std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask layers = allLayers);
+  /// The same, passing by one collider wherever the ray starts: for a ray from an eye inside its own body.
+  std::optional<RayHit> raycastPast(const Collider& own, const Ray& ray, float maxDistance,
+                                    LayerMask layers = allLayers);
   /// Sees only what never moves: the floors, walls and fixed furniture.
   std::optional<RayHit> raycastScenery(const Ray& ray, float maxDistance);
 
@@ -45,6 +48,8 @@ class Physics {
 
  private:
   friend PhysicsWorld& worldOf(const Component& component);
+
+  std::optional<RayHit> castPast(const Collider* own, const Ray& ray, float maxDistance, LayerMask layers);
 
   std::unique_ptr<PhysicsWorld> world_;
 };

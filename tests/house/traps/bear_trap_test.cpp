@@ -1,0 +1,117 @@
+#include "house/traps/bear_trap.h"
+
+#include "enemy/vetla.h"
+#include "items/hand_slot.h"
+#include "pilot/deeds.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "support/house_test.h"
+
+namespace vetla {
+namespace {
+
+/// He stands beside the bed in his room, where the hide button shows.
+constexpr Vec3 besideTheBed{4, 7, 28.6f};
+
+struct HisBearTrap : HouseTest {
+  Object& trapHim() {
+    Object& trap = scene().place(firstEnemy().bearTrap, player());
+    EXPECT_TRUE(runUntil([&] { return trap.hasTag(sprungTrapTag); }, 2s));
+    return trap;
+  }
+
+  void expectControls(bool shown) {
+    for (const char* control : {"Joystick", "PlayerHukarSigButton", "BedButton1"})
+      EXPECT_EQ(pilot().showing(control), shown) << control;
+  }
+
+  /// Two fingers at once, as a player in a hurry presses.
+  void pressWithTwoFingers(std::string_view button) {
+    const Vec2 middle = engine().gui().rectOf(object(button)).value().center();
+    for (const int finger : {7, 8}) engine().input().fingerDown(finger, middle);
+    runFrame();
+    for (const int finger : {7, 8}) engine().input().fingerUp(finger);
+    run(0.1s);
+  }
+
+  void pryFree(const Ref<Object>& trap, Vec3 lookAt) {
+    pilot().face(lookAt);
+    ASSERT_TRUE(pilot().showing("TrapButton"));
+    pilot().tap("TrapButton", 2.1f);
+    EXPECT_FALSE(trap);
+    EXPECT_TRUE(pilot().showing("Joystick"));
+  }
+};
+
+TEST_F(HisBearTrap, APauseGivesBackOnlyWhatShowedBeforeIt) {
+  startGame({.enemies = false});
+  putPlayer(besideTheBed);
+  run(0.2s);
+  expectControls(true);
+  for (int round = 0; round < 2; ++round) {
+    pressWithTwoFingers("OptionButton");
+    expectControls(false);
+    pilot().tap("ResumeButton");
+    expectControls(true);
+    const Ref<Object> trap = trapHim();
+    expectControls(false);
+    pressWithTwoFingers("OptionButton");
+    pilot().tap("ResumeButton");
+    EXPECT_TRUE(pilot().showing("OptionButton"));
+    expectControls(false);
+    pryFree(trap, trap->position());
+    run(0.2s);
+    expectControls(true);
+  }
+}
+
+TEST_F(HisBearTrap, ATossOfHisHeadDoesNotHideTheFreeButton) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24});
+  const Ref<Object> trap = trapHim();
+  pilot().face(trap->position() + worldUp * 4.0f);
+  ASSERT_FALSE(pilot().showing("TrapButton"));
+  // A blow throws his head back and up, out of the shortened body that the trap leaves him.
+  object("HeadBob").setLocalPosition({0, 0.03f, -0.2f});
+  pryFree(trap, trap->position());
+}
+
+TEST_F(HisBearTrap, HePriesTheTrapWhateverLiesOnIt) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24});
+  const Ref<Object> trap = trapHim();
+  const Object& vase =
+      scene().place(hand().newvas, trap->position() + player().forward() * 0.65f + worldUp * 0.3f, noRotation);
+  run(1.5s);
+  ASSERT_LT(levelDistance(vase.position(), trap->position()), 0.85f);
+  pryFree(trap, vase.position());
+}
+
+TEST_F(HisBearTrap, ItsJawsFlingWhatFallsIntoThem) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24});
+  const Object& trap =
+      scene().place(firstEnemy().bearTrap, player().position() + player().forward() * 3.0f, noRotation);
+  run(2s);
+  const Object& vase = scene().place(hand().newvas, trap.position() + worldUp * 0.8f, noRotation);
+  run(3s);
+  EXPECT_TRUE(trap.get<BearTrap>().beartrapOn);
+  EXPECT_GT(levelDistance(vase.position(), trap.position()), 0.7f);
+}
+
+TEST_F(HisBearTrap, TheScriptedPlayerPriesTheTrapHeStandsInAndNotAnother) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24});
+  const Ref<Object> left = trapHim();
+  putPlayer({43, 0, -21});
+  const Ref<Object> holding = trapHim();
+  ASSERT_EQ(scene().findWithTag(sprungTrapTag), left);
+  ASSERT_EQ(deeds::trapHoldingHim(pilot()), holding);
+  deeds::pryOpen(pilot(), *holding);
+  EXPECT_FALSE(holding);
+  EXPECT_TRUE(left);
+  EXPECT_TRUE(pilot().showing("Joystick"));
+}
+
+}  // namespace
+}  // namespace vetla
