@@ -3,7 +3,8 @@
 #include "fuzzer.h"
 #include "platform/settings/settings.h"
 
-// A text is taken whole or not at all, and gives no number that could not be written again.
+// A text that is an object replaces what was stored, one that is not changes nothing, and neither gives a number
+// that could not be written again.
 void vetla::fuzz(std::string_view text) {
   Settings store({});
   store.setText("earlier \xff", "value");
