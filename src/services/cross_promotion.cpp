@@ -1,7 +1,11 @@
 #include "services/cross_promotion.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/app/engine.h"
 #include "platform/app/log.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/widgets.h"
 #include "platform/net/net.h"
 #include "services/durl.h"
@@ -31,17 +35,25 @@ Routine CrossPromotion::GetGames() {
   log::info("{}", list->text);
   std::optional<std::vector<PromotedGame>> games = JsonHelper::GetArray<PromotedGame>(list->text);
   if (!games) co_return;
+  if (games->size() > mostGames) games->resize(mostGames);
   allGames = std::move(*games);
   co_await GetGamesIcones(list->origin);
 }
 
+// A picture is decoded no larger than it is drawn: a list could name many that are each as large as a picture may be.
 Routine CrossPromotion::GetGamesIcones(Origin namedBy) {
+  const int side = iconSide();
   for (std::size_t i = 0; i < allGames.size(); ++i) {
-    const Download icon = engine().net().fetchPicture(allGames[i].IconUrl, namedBy);
+    const Download icon = engine().net().fetchPicture(allGames[i].IconUrl, namedBy, side);
     co_await endOf(icon);
     allGames[i].Icon = icon->failed() ? defaultIcon : icon->picture;
   }
   DrawUI();
+}
+
+int CrossPromotion::iconSide() const {
+  const Rect drawn = placementOf(container().child(0).child(0)).rect;
+  return int(std::ceil(std::max(drawn.width, drawn.height)));
 }
 
 void CrossPromotion::DrawUI() {

@@ -14,6 +14,9 @@ namespace vetla {
 /// Its object's first child holds the tiles, and begins with their template: a button over icon, name and description.
 class CrossPromotion : public Behaviour {
  public:
+  /// As many as the panel shows. The rest of a longer list is left out.
+  static constexpr std::size_t mostGames = 12;
+
   std::string urlData;  ///< Unless set, the address of the games in content/addresses.yaml.
   std::vector<PromotedGame> allGames;
   Picture defaultIcon;
@@ -31,6 +34,8 @@ class CrossPromotion : public Behaviour {
   Routine GetGamesIcones(Origin namedBy);
   void DrawUI();
   Object& container() const { return object().child(0); }
+  /// The length in pixels of the longer side of a tile's icon, as it is drawn.
+  int iconSide() const;
 };
 
 }  // namespace vetla

@@ -1,6 +1,9 @@
 #include "services/cross_promotion.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 #include <fstream>
 #include <sstream>
@@ -8,6 +11,7 @@
 #include "platform/assets/texture.h"
 #include "platform/gui/widgets.h"
 #include "platform/input/desktop.h"
+#include "platform/net/net.h"
 #include "services/durl.h"
 #include "support/launch_test.h"
 #include "support/test_server.h"
@@ -96,6 +100,29 @@ TEST_F(OtherGames, TilesComeInOrderAndAServerCanNameNoLocalFile) {
   runFrame();
   tap("FeaturedGame");
   EXPECT_THAT(openedLinks, ElementsAre("https://example.org/lost", "https://example.org/fine"));
+}
+
+TEST_F(OtherGames, OfAListOfManyLargeIconsAsManyAsThePanelHoldsAreTakenEachAsLargeAsItIsDrawn) {
+  constexpr int side = Net::longestPictureSide, named = 40;
+  const ScratchFolder folder;
+  Pixels{side, side, std::vector<std::uint8_t>(std::size_t(side) * side * 4, 90)}.writePng(folder.path() / "large.png");
+  std::stringstream picture;
+  picture << std::ifstream(folder.path() / "large.png", std::ios::binary).rdbuf();
+  const std::string icon = server.serve("/large.png", picture.str());
+  std::vector<std::string> games;
+  for (int i = 0; i < named; ++i) games.push_back(fmt::format(R"({{"Name": "Game {}", "IconUrl": "{}"}})", i, icon));
+  launch();
+  openListFrom(server.serve("/many", fmt::format("[{}]", fmt::join(games, ","))));
+
+  ASSERT_EQ(namesShown().size(), CrossPromotion::mostGames);
+  EXPECT_EQ(namesShown().back(), fmt::format("Game {}", CrossPromotion::mostGames - 1));
+  EXPECT_EQ(server.requestsFor("/large.png"), int(CrossPromotion::mostGames));
+  for (std::size_t index = 0; index < CrossPromotion::mostGames; ++index) {
+    const Object& drawn = tile(int(index)).child(0);
+    const Vec2 size = drawn.get<Image>().sprite->size();
+    EXPECT_LE(size.x, std::ceil(placementOf(drawn).rect.width)) << index;
+    EXPECT_GE(size.x, std::floor(placementOf(drawn).rect.width)) << index;
+  }
 }
 
 TEST_F(OtherGames, WithoutAListThereAreNoTilesAndAnErrorIsNoDownload) {

@@ -128,6 +128,23 @@ TEST_F(Start, ThePopupIsKeptOnDiskAndShownUntilItHasBeenClicked) {
   restart();
 }
 
+TEST_F(Start, APromotedLinkLongerThanAnAddressIsRefusedAndTheStoreStaysSmall) {
+  const ScratchFolder folder;
+  host.dataFolder = folder.path();
+  const std::string junk = "https://example.org/" + std::string(894'000, 'j');
+  host.configUrl = folder.write(
+      "config.txt", configuration({{"imageURL", "file:assets/pictures/adverts/promotion.jpg"}, {"gameURL", junk}}));
+  launch();
+  EXPECT_TRUE(logged("The promoted game's link is refused"));
+  EXPECT_EQ(settings().getText("GameUrl"), "");
+  settings().save();
+  EXPECT_LT(std::filesystem::file_size(folder.path() / "settings.json"), 4096u);
+  durl().ShowPromo();
+  tap("PromoPicture");
+  EXPECT_TRUE(openedLinks.empty());
+  restart();
+}
+
 TEST_F(Start, TheNextInterstitialTakesTwoMinutesToLoad) {
   launch();
   build(R"(

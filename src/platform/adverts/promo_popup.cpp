@@ -2,6 +2,7 @@
 
 #include "platform/adverts/adverts.h"
 #include "platform/app/engine.h"
+#include "platform/app/log.h"
 #include "platform/assets/texture.h"
 #include "platform/net/json.h"
 #include "platform/net/net.h"
@@ -31,7 +32,11 @@ void PromoPopup::notePromotedGame(const std::string& gameUrl) {
     settings().setInt(clickedKey, 0);
   }
   settings().setText(nameKey, productName);
-  settings().setText(linkKey, gameUrl);
+  // The link comes from a server, and one longer than any address would be rewritten at every save.
+  if (gameUrl.size() > Settings::longestText)
+    log::warning("The promoted game's link is refused: it is {} bytes long, more than {}.", gameUrl.size(),
+                 Settings::longestText);
+  settings().setText(linkKey, gameUrl.size() > Settings::longestText ? "" : gameUrl);
   settings().save();
 }
 

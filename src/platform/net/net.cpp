@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 
@@ -47,17 +48,21 @@ bool Net::reachable() const {
   return host_.hasNetwork ? host_.hasNetwork() : machineHasNetwork();
 }
 
-Download Net::fetchText(std::string_view address, Origin namedBy) { return fetch(trimmed(address), namedBy, false); }
+Download Net::fetchText(std::string_view address, Origin namedBy) { return fetch(trimmed(address), namedBy, 0); }
 
-Download Net::fetchPicture(std::string_view address, Origin namedBy) { return fetch(trimmed(address), namedBy, true); }
+Download Net::fetchPicture(std::string_view address, Origin namedBy, int longestSide) {
+  return fetch(trimmed(address), namedBy, std::clamp(longestSide, 1, longestPictureSide));
+}
 
-Download Net::fetch(std::string_view address, Origin namedBy, bool picture) {
+Download Net::fetch(std::string_view address, Origin namedBy, int longestSide) {
   const auto reply = std::make_shared<Reply>();
   Request& request = *requests_.emplace_back(std::make_unique<Request>());
   request.reply = reply;
+  const bool picture = longestSide > 0;
   const std::size_t mostBytes = picture ? mostPictureBytes : mostTextBytes;
   const auto begin = [&](std::launch when, auto get) {
-    request.work = std::async(when, [get, picture] { return picture ? decodePicture(get()) : get(); });
+    request.work =
+        std::async(when, [get, picture, longestSide] { return picture ? decodePicture(get(), longestSide) : get(); });
   };
 
   const std::optional<std::filesystem::path> file = localFile(address, host_.root);

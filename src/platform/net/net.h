@@ -53,8 +53,8 @@ class Net {
 
   /// Only an address that was named on this machine may lead to a local file.
   Download fetchText(std::string_view address, Origin namedBy = Origin::thisMachine);
-  /// PNG or JPEG.
-  Download fetchPicture(std::string_view address, Origin namedBy);
+  /// PNG or JPEG, made smaller if need be so that neither side is longer than `longestSide`.
+  Download fetchPicture(std::string_view address, Origin namedBy, int longestSide = longestPictureSide);
   /// In the browser or the store. An empty link, or one to anything else, opens nothing.
   void openLink(std::string_view link) const;
 
@@ -67,7 +67,8 @@ class Net {
  private:
   struct Request;
 
-  Download fetch(std::string_view address, Origin namedBy, bool picture);
+  /// A picture unless `longestSide` is 0.
+  Download fetch(std::string_view address, Origin namedBy, int longestSide);
 
   const Host& host_;
   mutable Value addresses_;

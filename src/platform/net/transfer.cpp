@@ -5,7 +5,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <stb_image.h>
+#include <stb_image_resize.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/assets/texture.h"
@@ -88,8 +91,8 @@ Reply readLocalFile(const std::filesystem::path& file, std::size_t mostBytes) {
   return reply;
 }
 
-Reply decodePicture(Reply reply) {
-  constexpr int channels = 4;
+Reply decodePicture(Reply reply, int longestSide) {
+  constexpr int channels = 4, alphaChannel = 3;
   if (reply.failed() || reply.text.empty()) return reply;
   const std::string bytes = std::exchange(reply.text, {});
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -103,7 +106,17 @@ Reply decodePicture(Reply reply) {
       stbi_load_from_memory(data, int(bytes.size()), &pixels.width, &pixels.height, nullptr, channels),
       &stbi_image_free);
   if (!decoded) return failedReply("the picture is broken");
-  pixels.rgba.assign(decoded.get(), decoded.get() + std::size_t(pixels.width) * pixels.height * channels);
+  const float shrink = std::min(1.0f, float(longestSide) / float(std::max(pixels.width, pixels.height)));
+  const int width = std::max(1, int(std::lround(float(pixels.width) * shrink)));
+  const int height = std::max(1, int(std::lround(float(pixels.height) * shrink)));
+  pixels.rgba.resize(std::size_t(width) * height * channels);
+  if (width == pixels.width && height == pixels.height)
+    std::copy_n(decoded.get(), pixels.rgba.size(), pixels.rgba.begin());
+  else if (!stbir_resize_uint8_srgb(decoded.get(), pixels.width, pixels.height, 0, pixels.rgba.data(), width, height, 0,
+                                    channels, alphaChannel, 0))
+    return failedReply("the picture can't be made smaller");
+  pixels.width = width;
+  pixels.height = height;
   reply.picture = std::make_shared<Texture>("download", std::move(pixels));
   return reply;
 }
