@@ -4,7 +4,7 @@
 
 namespace vetla {
 
-/// As stored. The store may hold a value that is none of these.
+/// As stored.
 enum class Difficulty { normal = 0, easy = 1, hard = 2, extrem = 3 };
 
 inline constexpr std::string_view difficultyKey = "DiffData";
@@ -13,6 +13,10 @@ inline constexpr std::string_view fogKey = "fogOnOff";
 inline constexpr std::string_view extremFogKey = "fogOnExtreme";
 inline constexpr std::string_view extraLocksKey = "twoLocksOnOff";
 
-inline Difficulty storedDifficulty(const Settings& settings) { return Difficulty(settings.getInt(difficultyKey)); }
+/// A stored value that is none of the modes is read as easy, which asks the least of him.
+inline Difficulty storedDifficulty(const Settings& settings) {
+  const int stored = settings.getInt(difficultyKey);
+  return stored >= int(Difficulty::normal) && stored <= int(Difficulty::extrem) ? Difficulty(stored) : Difficulty::easy;
+}
 
 }  // namespace vetla

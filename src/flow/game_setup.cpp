@@ -13,8 +13,8 @@ namespace vetla {
 void startADay::setUpGame() {
   layCreakingBoards();
   setUpPainting();
-  const int sensitivity = settings().getInt(saveSensitivityData::key);
-  saveSensitivityData::setSliderValue(engine(), sensitivity != 0 ? float(sensitivity) : saveSensitivityData::usual);
+  const float sensitivity = saveSensitivityData::stored(settings());
+  saveSensitivityData::setSliderValue(engine(), sensitivity != 0 ? sensitivity : saveSensitivityData::usual);
   layOutItems();
   if (daysCounter == 0) daysCounter = 1;
   graphics().fog.enabled = settings().getInt(extremFogKey) == 1 || settings().getInt(fogKey) == 1;

@@ -154,7 +154,7 @@ class SensitivitySlider : public Behaviour {
 
   void start() override {
     if (settings().getInt(Sensitivity::key) == 0) settings().setInt(Sensitivity::key, int(Sensitivity::usual));
-    hSliderValue = float(settings().getInt(Sensitivity::key));
+    hSliderValue = Sensitivity::stored(settings());
   }
 
   void update() override { Sensitivity::setSliderValue(engine(), hSliderValue); }

@@ -120,7 +120,7 @@ TEST_F(Menu, TheModeButtonsStoreTheirModeWhateverWasStoredBefore) {
                                                              {"EasyButton", 1, "easy"}};
   settings().setInt("DiffData", 5);
   openMenu();
-  EXPECT_EQ(stored("DiffData"), 5);
+  EXPECT_EQ(stored("DiffData"), 1);  // A mode that is none of the four is read, shown and kept as easy.
   tap("PlayButton");
   for (const auto& [button, mode, name] : modes) {
     tap(button);
