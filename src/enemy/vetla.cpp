@@ -54,6 +54,7 @@ void EnemyAIVetla::fixedUpdate() {
     turnToNearbyPlayer();
   }
   endureSauna();
+  keepOutOfLeaf();
 }
 
 void EnemyAIVetla::goAboutHerBusiness() {

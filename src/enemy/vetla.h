@@ -241,7 +241,10 @@ class EnemyAIVetla : public Behaviour {
   void findWayClear();
   void stopAtDoor(Pose waitingPose);
   void haltAtDoor();
-  void openAfterPause(Object& door, std::string_view openClip);
+  /// Whether she has opened it.
+  bool openAfterPause(Object& door, std::string_view openClip);
+  /// At the end of her step: whatever the rest of it asked of her, a leaf in her way holds her.
+  void keepOutOfLeaf();
   void walkOn();
   void giveUpAtDoor();
   bool atDoor() const { return vetlaSeeDoor || vetlaSeeLockedDoor; }
@@ -278,6 +281,7 @@ class EnemyAIVetla : public Behaviour {
   void lockSaunaDoor();
 
   bool haltedAtDoor_ = false;
+  bool heldByLeaf_ = false;      ///< This step.
   OptionalRef<Object> heardAt_;  ///< Her copy of `heardNoise`,
   bool heardSomewhere_ = false;  ///< which stands where the noise that she answers was made.
 };

@@ -1,8 +1,13 @@
 // Closed doors don't carve, so she plans through them and opens them on arrival. She only plays their clips; each
-// door's watcher keeps its tag.
+// door's watcher keeps its tag. Nothing in the navigation keeps her out of a shut leaf, so a shut, locked, barred or
+// closing one that her ray meets holds her where she is until she or someone else opens it.
+
+#include <algorithm>
+#include <utility>
 
 #include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
+#include "house/doors/door_watchers.h"
 #include "platform/animation/animation.h"
 #include "platform/physics/physics.h"
 
@@ -21,9 +26,11 @@ void EnemyAIVetla::handleDoors() {
   if (knockedOut()) return;
 
   Object& door = hit->object();
-  if (door.hasTag(untagged))
+  if (door.hasTag(untagged)) {
     findWayClear();
-  else if (door.hasTag(doors::inner.closedTag))
+    const LargeDoor* leaf = door.find<LargeDoor>();
+    heldByLeaf_ = leaf && leaf->DoorMoving && !leaf->DoorOpen;
+  } else if (door.hasTag(doors::inner.closedTag))
     openClosedDoor(door, doors::inner.openClip, standing);
   else if (door.hasTag(doors::small.closedTag))
     openClosedDoor(door, doors::small.openClip, pausing);
@@ -44,13 +51,16 @@ void EnemyAIVetla::findWayClear() {
 void EnemyAIVetla::openClosedDoor(Object& door, std::string_view openClip, Pose waitingPose) {
   vetlaSeeDoor = true;
   stopAtDoor(waitingPose);
-  openAfterPause(door, openClip);
+  // With the teddy in his hands she doesn't wait.
+  if (playerHaveTeddy) seeClosedDoorTimer = std::max(seeClosedDoorTimer, openAfterSeconds);
+  heldByLeaf_ = !openAfterPause(door, openClip);
 }
 
 void EnemyAIVetla::forceLockedDoor(Object& door) {
   vetlaSeeLockedDoor = true;
   seeClosedDoorTimer += deltaTime();
   stopAtDoor(pausing);
+  heldByLeaf_ = seeClosedDoorTimer < forceAfterSeconds;
 
   if (seeClosedDoorTimer <= rattleSeconds) door.get<Animation>().play(doors::inner.lockedClip);
   if (seeClosedDoorTimer < forceAfterSeconds) return;
@@ -64,6 +74,7 @@ void EnemyAIVetla::forceLockedDoor(Object& door) {
 void EnemyAIVetla::waitAtBarredDoor() {
   vetlaSeeLockedDoor = true;
   seeClosedDoorTimer += deltaTime();
+  heldByLeaf_ = true;
   if (!seePlayer) haltAtDoor();
   if (!seePlayer || !moving()) show(pausing);
 
@@ -93,12 +104,18 @@ void EnemyAIVetla::haltAtDoor() {
   haltedAtDoor_ = true;
 }
 
-void EnemyAIVetla::openAfterPause(Object& door, std::string_view openClip) {
+bool EnemyAIVetla::openAfterPause(Object& door, std::string_view openClip) {
   seeClosedDoorTimer += deltaTime();
-  if (seeClosedDoorTimer < openAfterSeconds) return;
+  if (seeClosedDoorTimer < openAfterSeconds) return false;
   door.get<Animation>().play(openClip);
   walkOn();
   seeClosedDoorTimer = 0;
+  return true;
+}
+
+void EnemyAIVetla::keepOutOfLeaf() {
+  if (!std::exchange(heldByLeaf_, false) || knockedOut()) return;
+  haltAtDoor();
 }
 
 void EnemyAIVetla::walkOn() {

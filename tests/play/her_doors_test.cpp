@@ -1,0 +1,84 @@
+#include "enemy/vetla.h"
+#include "house/doors/door_kinds.h"
+#include "platform/animation/animation.h"
+#include "support/house_test.h"
+
+namespace vetla {
+namespace {
+
+/// She hunts him through the doors of the house, on extrem, where she is fastest.
+struct HerDoors : HouseTest {
+  void SetUp() override {
+    startGame({.difficulty = Difficulty::extrem, .enemies = false});
+    enemy().setEnabled(true);
+    runFrame();
+    enemy().attackDistance = 0;
+    player().setActive(false);
+  }
+
+  EnemyAIVetla& enemy() { return firstEnemy(); }
+
+  /// Stands her `before` the doorway and him as far beyond it, with the door shut between them.
+  void standAtDoor(const std::string& name, float side, float before = 3.5f, float beyondIt = 3) {
+    enemy().setEnabled(false);
+    doorway_ = object(name + "Doorway").position();
+    ahead_ = object(name + "Doorway").forward() * side;
+    putEnemy(enemy(), doorway_ - ahead_ * before);
+    enemy().object().setRotation(lookRotation(ahead_));
+    putPlayer(doorway_ + ahead_ * beyondIt);
+    run(1.2s);
+  }
+
+  /// How far past the doorway she has come.
+  float beyond() { return glm::dot(enemy().object().position() - doorway_, ahead_); }
+
+  void hunt() {
+    enemy().seePlayer = false;
+    enemy().seeClosedDoorTimer = 0;
+    enemy().setEnabled(true);
+  }
+
+  Vec3 doorway_, ahead_;
+};
+
+bool shut(const Object& door) { return door.hasTag(doors::inner.closedTag) || door.hasTag(doors::small.closedTag); }
+
+TEST_F(HerDoors, WithTheTeddyShutDoorsHoldHerUntilSheOpensThemAtOnceAndLockedOnesAsEver) {
+  const struct {
+    std::string name;
+    bool locked;
+  } cases[] = {{"Kitchen", false},  {"Study", false},    {"Bedroom1", false},    {"Nursery", false},
+               {"Bedroom3", false}, {"Workshop", false}, {"GarageStudy", false}, {"Bedrooms", true}};
+  for (const auto& [name, locked] : cases)
+    for (const float side : {-1, 1}) {
+      SCOPED_TRACE(fmt::format("{} from side {}", name, side));
+      Object& door = object(name + "Door");
+      const bool small = door.get<Animation>().clips.contains(std::string(doors::small.closeClip));
+      door.get<Animation>().play(small ? doors::small.closeClip : doors::inner.closeClip);
+      standAtDoor(name, side);
+      if (locked) door.setTag(std::string(doors::lockedTag));
+      ASSERT_TRUE(locked ? door.hasTag(doors::lockedTag) : shut(door)) << door.tag();
+      enemy().playerHaveTeddy = true;
+      hunt();
+
+      float furthestWhileShut = beyond();
+      const auto stillShut = [&] {
+        const bool isShut = door.hasTag(locked  ? doors::lockedTag
+                                        : small ? doors::small.closedTag
+                                                : doors::inner.closedTag);
+        if (isShut) furthestWhileShut = std::max(furthestWhileShut, beyond());
+        return isShut;
+      };
+      // A locked one she rattles first, and forces after four seconds.
+      EXPECT_TRUE(runUntil([&] { return !stillShut(); }, locked ? 4.5s : 1s));
+      EXPECT_LT(furthestWhileShut, -0.5f) << "she is at " << describe(enemy().object().position());
+      EXPECT_TRUE(runUntil([&] { return beyond() > 0.5f; }, 4s))
+          << "she is at " << describe(enemy().object().position());
+
+      enemy().playerHaveTeddy = false;
+      run(1.5s);
+    }
+}
+
+}  // namespace
+}  // namespace vetla
