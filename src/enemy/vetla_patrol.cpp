@@ -77,7 +77,9 @@ void EnemyAIVetla::headForTarget() {
   navComponent->setDestination(target->position());
   if (seePlayer || vetlaIsFollow || VetlaSearching || waypointStop) return;
 
-  if (distanceWaypoint >= reach && !prisondoorClosed)
+  // While he is shut in the cage that she has seen to, wherever she stands will do. Once he is out it no longer counts.
+  const bool gloating = prisondoorClosed && playerInPrison;
+  if (distanceWaypoint >= reach && !gloating)
     waypointStart = true;
   else if (waypointStart)
     arrive();

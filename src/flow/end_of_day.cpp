@@ -1,5 +1,7 @@
 #include "flow/end_of_day.h"
 
+#include <utility>
+
 #include "enemy/bed_view.h"
 #include "enemy/vetla.h"
 #include "flow/capture.h"
@@ -147,11 +149,12 @@ void theEndOfDay::resetButtons() {
   trapButtonGUI->setEnabled(false);
 }
 
-// The cage catches him only once.
+// The cage catches him only once. Overnight both forget it, whether he left it or not.
 void theEndOfDay::retireCage() {
   for (const auto& enemy : {Vetla, Vetla1}) {
-    if (!enemy->playerInPrison) continue;
-    enemy->playerInPrison = enemy->prisondoorClosed = false;
+    const bool heWasIn = std::exchange(enemy->playerInPrison, false);
+    enemy->prisondoorClosed = false;
+    if (!heWasIn) continue;
     setActive({cameraSee, prisonDoorTrigger, prisonGallerColliders}, false);
     prisonGaller->setEnabled(true);
     if (prisonDoor) prisonDoor->setTag(untagged);

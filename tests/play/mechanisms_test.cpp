@@ -16,6 +16,7 @@
 #include "platform/physics/rigid_body.h"
 #include "player/controller.h"
 #include "support/item_test.h"
+#include "support/probe.h"
 
 namespace vetla {
 namespace {
@@ -273,6 +274,34 @@ TEST_F(Cage, TheAlarmBringsThemUpToSilenceItAndLeaveHimThere) {
   EXPECT_TRUE(get<camLampBlink>("Kameralampa").soundOff);
   run(20s);
   EXPECT_TRUE(lockedIn());
+}
+
+TEST_F(Cage, OnceHeIsOutHerRoundsAreWhatTheyWereAndTheNightForgetsTheCage) {
+  enableEnemies(true);
+  walkIn();
+  ASSERT_TRUE(runUntil([&] { return get<vetlaClosePrisondoor>("PrisonDoorTrigger").firstTime; }, 45s));
+  EnemyAIVetla& her = firstEnemy();
+  EXPECT_TRUE(her.prisondoorClosed);
+  enableEnemies(false);
+  pullPins();
+  walker().walkTo(object("Attic"));
+  player().setActive(false);
+  her.setEnabled(true);
+  // She stops only where she meant to.
+  bool stopsShort = false, stopped = her.waypointStop;
+  object("GameController").add<Probe>().everyStep = [&] {
+    stopsShort = stopsShort || (her.waypointStop && !stopped && her.distanceWaypoint >= 4);
+    stopped = her.waypointStop;
+  };
+  run(40s);
+  EXPECT_FALSE(stopsShort) << "she stands at " << describe(her.object().position());
+
+  player().setActive(true);
+  her.prisondoorClosed = secondEnemy().prisondoorClosed = secondEnemy().playerInPrison = true;
+  call("GameController.EndDay");
+  ASSERT_TRUE(runUntilDay(2));
+  for (const EnemyAIVetla* enemy : {&her, &secondEnemy()})
+    EXPECT_FALSE(enemy->prisondoorClosed || enemy->playerInPrison);
 }
 
 TEST_F(Cage, IfSheChasesHimInSheOpensIt) {
