@@ -51,6 +51,8 @@ void vetlaToRestart::respawn() {
   first.setActive(true);
   VetlaBody->setActive(true);
   second.setActive(true);
+  // Either of them may be the one who fell.
+  Vetla1->vetlaDisaper->setActive(true);
   noArrow();
 }
 

@@ -147,6 +147,12 @@ void EnemyAIVetla::turnTo(Vec3 point) {
   if (wanted != Vec3(0)) object().setRotation(lookRotation(wanted));
 }
 
+EnemyAIVetla* enemyOf(const Object& part) {
+  for (const Object* object = &part; object; object = object->parent())
+    if (auto* enemy = object->find<EnemyAIVetla>()) return enemy;
+  return nullptr;
+}
+
 REGISTER_COMPONENTS(EnemyAIVetla)
 
 }  // namespace vetla

@@ -286,4 +286,7 @@ class EnemyAIVetla : public Behaviour {
   bool heardSomewhere_ = false;  ///< which stands where the noise that she answers was made.
 };
 
+/// The enemy that `part` belongs to, if it is part of one.
+EnemyAIVetla* enemyOf(const Object& part);
+
 }  // namespace vetla

@@ -54,8 +54,13 @@ Routine arrowHit::fly() {
 
 void arrowHit::onTriggerEnter(Collider& other) {
   if (timer || !other.hasTag("vetla") || std::exchange(noMoreHit, true)) return;
-  findHer();
-  if (Vetla) Vetla->hitByArrow = true;
+  // The one it has hit falls, whichever of them that is.
+  if (EnemyAIVetla* her = enemyOf(other.object())) {
+    her->hitByArrow = true;
+  } else {
+    findHer();
+    if (Vetla) Vetla->hitByArrow = true;
+  }
   startRoutine(stickIn(other.object()));
 }
 

@@ -34,7 +34,7 @@ void shootGun::strike(const Ray& aim) {
   if (!hit || !hit->collider->body()) return;
   hit->collider->body()->addForceAtPosition(aim.direction * float(power), hit->point);
   if (hit->object().hasTag("vetla"))
-    Vetla->hitByGun = true;
+    (enemyOf(hit->object()) ? *enemyOf(hit->object()) : *Vetla).hitByGun = true;
   else if (hit->object().hasTag("beartrap"))
     hit->object().get<BearTrap>().beartrapShot = true;
 }

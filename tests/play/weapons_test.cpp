@@ -97,21 +97,28 @@ TEST_F(Weapons, TheShotgunIsBuiltLoadedAndFiredAtHer) {
   EXPECT_NEAR_POINT(object(noiseTargetName).position(), player().position(), 1);
 }
 
-TEST_F(Weapons, WhicheverOfThemIsHitItIsTheFirstWhoFalls) {
+TEST_F(Weapons, TheOneWhoIsHitFallsAndComesBack) {
+  loadCrossbow();
   putEnemy(firstEnemy(), {22, 0, 28});
   putEnemy(secondEnemy(), {20, 0, -6});
-  loadCrossbow();
   shootAt({20, 2.2f, -6}, "ArrowButton");
   run(0.6s);
-  EXPECT_TRUE(firstEnemy().hitByArrow);
-  EXPECT_FALSE(secondEnemy().hitByArrow);
+  EXPECT_TRUE(secondEnemy().hitByArrow);
+  EXPECT_FALSE(firstEnemy().knockedOut());
+  secondEnemy().setEnabled(true);
+  ASSERT_TRUE(runUntil([&] { return bool(scene().find("VetlaRagdoll(Clone)")); }, 4s));
+  EXPECT_NEAR_POINT(scene().find("VetlaRagdoll(Clone)")->position(), Vec3(20, 0, -6), 1.5f);
+  EXPECT_TRUE(runUntil([&] { return !secondEnemy().knockedOut(); }, 70s));
+  EXPECT_TRUE(secondEnemy().vetlaDisaper->active());
 
   assembleShotgun();
   pressOn(object("Shell1"));
+  secondEnemy().setEnabled(false);
+  putEnemy(secondEnemy(), {20, 0, -6});
   shootAt({20, 2, -6}, "ShootButton");
   run(0.2s);
-  EXPECT_TRUE(firstEnemy().hitByGun);
-  EXPECT_FALSE(secondEnemy().hitByGun);
+  EXPECT_TRUE(secondEnemy().hitByGun);
+  EXPECT_FALSE(firstEnemy().knockedOut());
 }
 
 TEST_F(Weapons, AShotSpringsABearTrap) {
