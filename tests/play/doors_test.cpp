@@ -3,6 +3,7 @@
 #include "house/doors/door_ray.h"
 #include "items/hand_slot.h"
 #include "pilot/walker.h"
+#include "platform/animation/animation.h"
 #include "platform/navigation/agent.h"
 #include "platform/physics/character_controller.h"
 #include "support/house_test.h"
@@ -100,6 +101,25 @@ TEST_F(HouseDoors, EveryCupboardAndDrawerOpensOutwardsAndIsShutAgainByHimOrByThe
       EXPECT_EQ(door.tag(), kind.closedTag);
       EXPECT_NEAR_POINT(middleOf(door), closed, 0.001f);
     }
+}
+
+TEST_F(HouseDoors, TheNightShutsEveryRoomDoorBeforeTheDayLocksOne) {
+  const auto openAll = [&] {
+    for (const auto& [kind, names] : roomDoors)
+      for (const std::string& name : names) object(name).get<Animation>().play(kind.openClip);
+    run(1.2s);
+  };
+  openAll();
+  call("GameController.EndDay");
+  ASSERT_TRUE(runUntilDay(2));
+  for (const auto& [kind, names] : roomDoors)
+    for (const std::string& name : names) EXPECT_EQ(object(name).tag(), kind.closedTag) << name;
+
+  enableEnemies(false);
+  openAll();
+  call("GameController.EndDay");
+  ASSERT_TRUE(runUntilDay(3));
+  EXPECT_EQ(object("StudyDoor").tag(), doors::lockedTag);
 }
 
 TEST_F(HouseDoors, HeCanShutHimselfIntoEachWardrobeAndGetOutAgain) {

@@ -1,6 +1,7 @@
 #include "house/doors/door_reset.h"
 
 #include "house/doors/door_kinds.h"
+#include "house/doors/door_watchers.h"
 #include "platform/animation/animation.h"
 
 namespace vetla {
@@ -13,6 +14,14 @@ void closeAll(const DoorKind& kind, std::initializer_list<Ref<Animation>> leaves
 }  // namespace
 
 void resetTheDay::resetDays() {
+  // Every door between rooms, whether or not it is named below. Those that close themselves are left to it.
+  for (Object* door : scene().allObjects()) {
+    if (!door->active()) continue;
+    if (door->find<OpenCloseDoors>())
+      door->get<Animation>().play(doors::inner.closeClip);
+    else if (door->find<OpenCloseSmallDoors>())
+      door->get<Animation>().play(doors::small.closeClip);
+  }
   closeAll(doors::inner, {door1, door2, door3, door4});
   closeAll(doors::small, {door5, door6, door10});
   closeAll(doors::wardrobe, {door7, door8, door9});
