@@ -110,6 +110,20 @@ TEST_F(Sight, OnlyCoverOrGettingBehindHerEndsIt) {
   EXPECT_FALSE(spotsHimAt(0, 10));
 }
 
+TEST_F(Sight, HowWideSheSeesIsTheSameOnEveryScreen) {
+  for (const Vec2 screen : {Vec2(720, 720), Vec2(1280, 720), Vec2(1560, 720), Vec2(720, 1280)}) {
+    restart();
+    host.screenSize = screen;
+    buildArena();
+    enemy().setEnabled(false);
+    for (const auto& [degrees, seen] : {std::pair(50.0f, true), std::pair(62.0f, false)}) {
+      const float turn = glm::radians(degrees);
+      EXPECT_EQ(spotsHimAt(8 * std::sin(turn), 8 * std::cos(turn)), seen)
+          << screen.x << "x" << screen.y << " at " << degrees;
+    }
+  }
+}
+
 TEST_F(Sight, SheTurnsOnHimIfHeCreepsUpBehindHerUnlessHeIsInCover) {
   for (const bool hiding : {true, false}) {
     restart();
