@@ -127,6 +127,29 @@ TEST_F(HouseMix, APauseHoldsTheHousesNoisesButNotItsAmbienceAndAPileUpDoesNotOve
   EXPECT_LE(listen(1s).peak, 0.01f);
 }
 
+TEST_F(HouseMix, TheHuntMusicRisesWhileSheHuntsHimAndDiesAwayWhenSheGivesUp) {
+  for (const char* name : {"Ambience", "HallClockFace"}) object(name).setActive(false);
+  stand({10, 0, -6}, 90);
+  const AudioSource& hunt = get<AudioSource>("HuntMusic");
+  listen(4s);
+  EXPECT_EQ(hunt.volume, 0);
+
+  EnemyAIVetla& her = secondEnemy();
+  her.attackDistance = 0;
+  putEnemyFacingHim(her, {24, 0, -6});
+  listen(4s);
+  ASSERT_TRUE(her.huntPlayer);
+  EXPECT_GE(timesPlayed("music/hunt"), 1);
+  EXPECT_NEAR(hunt.volume, 0.5f, 0.01f);
+  EXPECT_FALSE(get<AudioSource>("Music").isPlaying());
+
+  putPlayer({22, 7, 4});  // In the secret room, where she cannot see him.
+  ASSERT_TRUE(runUntil([&] { return !her.huntPlayer; }, 6s));
+  listen(6s);
+  EXPECT_EQ(hunt.volume, 0);
+  EXPECT_TRUE(get<AudioSource>("Music").isPlaying());
+}
+
 /// A stereo file would come from nowhere.
 TEST_F(HouseTest, WhateverSoundsFromAPlaceIsMono) {
   load("Scene");
