@@ -1,6 +1,12 @@
 #include "platform/audio/audio.h"
 
+#include <sndfile.hh>
+
+#include "platform/app/program.h"
+#include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/sound_clip.h"
 #include "support/game_test.h"
 
 namespace vetla {
@@ -102,25 +108,100 @@ struct DamagedSound : GameTest {};
 
 TEST_F(DamagedSound, IsSilentAndLoggedOnceWithTheLineThatNamesIt) {
   const ScratchFolder copy;
+  damageMiddle(copy.copyOfGameWithOwn("assets/sounds/house/clock.ogg"));
+  host.root = copy.path();
+  host.sound = SoundOutput::loopback;
+  build(R"(objects:
+  - {name: Ears, Camera: {}}
+  - {name: Clock, AudioSource: {clip: house/clock, loop: true, playOnEnable: true}}
+  - {name: Again, AudioSource: {clip: house/clock, playOnEnable: true}}
+)");
+  run(1s);
+  AudioSource& clock = get<AudioSource>("Clock");
+  clock.stop();
+  engine().audio().leaveScene();
+  clock.play();
+  run(1s);
+
+  EXPECT_TRUE(clock.isPlaying());
+  EXPECT_LT(glm::length(levelOf(engine().audio().mix(1))), 1e-4f);
+  EXPECT_EQ(timesLogged("clock.ogg"), 1);
+  EXPECT_TRUE(logged("test.yaml:3: ")) << "the line that first names it";
+}
+
+TEST_F(DamagedSound, ALongOneIsHeardUpToTheDamageAndIsSilentFromThere) {
+  const ScratchFolder copy;
   damageMiddle(copy.copyOfGameWithOwn("assets/sounds/ambience/attic.ogg"));
   host.root = copy.path();
   host.sound = SoundOutput::loopback;
   build(R"(objects:
   - {name: Ears, Camera: {}}
-  - {name: Attic, AudioSource: {clip: ambience/attic, loop: true, playOnEnable: true}}
-  - {name: Again, AudioSource: {clip: ambience/attic, playOnEnable: true}}
+  - {name: Attic, AudioSource: {clip: ambience/attic, loop: true, playOnEnable: true, spatial: false}}
 )");
-  run(1s);
-  AudioSource& attic = get<AudioSource>("Attic");
-  attic.stop();
-  engine().audio().leaveScene();
-  attic.play();
-  run(1s);
-
-  EXPECT_TRUE(attic.isPlaying());
-  EXPECT_LT(glm::length(levelOf(engine().audio().mix(1))), 1e-4f);
+  const auto listen = [&](Seconds duration) {
+    std::vector<Vec2> samples;
+    for (int frame = 0; frame < duration.count() * framesPerSecond; ++frame) {
+      runFrame();
+      std::ranges::copy(engine().audio().mix(1.0f / float(framesPerSecond)), std::back_inserter(samples));
+    }
+    return glm::length(levelOf(samples));
+  };
+  EXPECT_GT(listen(2s), 0.01f);
+  listen(23s);
+  EXPECT_LT(listen(1s), 1e-4f);
+  EXPECT_TRUE(get<AudioSource>("Attic").isPlaying());
   EXPECT_EQ(timesLogged("attic.ogg"), 1);
-  EXPECT_TRUE(logged("test.yaml:3: ")) << "the line that first names it";
+}
+
+TEST(SoundHeader, EveryCommittedSoundMeasuresAsItsDecoderSays) {
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(findGameRoot() / "assets" / "sounds")) {
+    if (entry.path().extension() != ".ogg") continue;
+    const SoundClip clip("any", entry.path());
+    const SndfileHandle decoder(entry.path().string());
+    EXPECT_EQ(std::tuple(clip.channels(), clip.sampleRate(), clip.frames()),
+              std::tuple(decoder.channels(), decoder.samplerate(), decoder.frames()))
+        << entry.path();
+    ++sounds;
+  }
+  EXPECT_GT(sounds, 100);
+}
+
+/// What the mixer sends out for one sound played head on, fed a frame at a time as the game feeds it.
+std::vector<Vec2> played(const Sound& sound, float streamedSeconds, bool loop, float offsetSeconds, float seconds) {
+  constexpr float frame = 1.0f / 30;
+  const std::unique_ptr<Mixer> mixer = Mixer::open(SoundOutput::loopback);
+  mixer->streamedSeconds = streamedSeconds;
+  const std::unique_ptr<Mixer::Channel> channel = mixer->play(sound, loop, offsetSeconds);
+  std::vector<Vec2> samples;
+  for (int frames = 0; frames < std::lround(seconds / frame); ++frames) {
+    channel->update({}, loop, false, frame);
+    mixer->update(frame);
+    std::ranges::copy(mixer->render(frame), std::back_inserter(samples));
+  }
+  return samples;
+}
+
+TEST(Stream, ALongSoundDecodedAsItPlaysIsTheSameAsOneHeldWholeAcrossItsLoopAndToItsEnd) {
+  struct Case {
+    const char* name;
+    bool loop;
+    float offsetSeconds, seconds;
+  };
+  Assets assets(findGameRoot() / "assets");
+  for (const Case& heard : {Case{"ambience/attic", true, 0, 27}, Case{"ambience/forest", true, 20.5f, 6},
+                            Case{"music/house", false, 31, 6}}) {
+    const Sound sound = assets.sound(heard.name);
+    const std::vector<Vec2> whole = played(sound, 1000, heard.loop, heard.offsetSeconds, heard.seconds);
+    const std::vector<Vec2> streamed = played(sound, 0, heard.loop, heard.offsetSeconds, heard.seconds);
+    ASSERT_EQ(streamed.size(), whole.size());
+    float furthest = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) furthest = std::max(furthest, glm::length(streamed[i] - whole[i]));
+    EXPECT_LT(furthest, 1e-5f) << heard.name;
+    EXPECT_GT(glm::length(levelOf(whole)), 0.01f) << heard.name;
+    const std::vector<Vec2> last(whole.end() - 44100 / 2, whole.end());
+    EXPECT_EQ(glm::length(levelOf(last)) < 1e-6f, !heard.loop) << heard.name << " ends, or goes round";
+  }
 }
 
 }  // namespace

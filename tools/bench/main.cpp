@@ -1,14 +1,21 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "bench/stopwatch.h"
 #include "bench/tour.h"
 #include "bench/wins.h"
 #include "enemy/vetla.h"
+#include "flow/day_cycle.h"
+#include "flow/end_of_day.h"
+#include "pilot/walker.h"
 #include "platform/app/program.h"
+#include "platform/audio/audio.h"
 #include "platform/render/gl.h"
 #include "platform/scene/component.h"
 
@@ -16,7 +23,7 @@ namespace vetla {
 namespace {
 
 struct Figures {
-  double houseLoadSeconds = 0;
+  double coldLoadSeconds = 0, warmLoadSeconds = 0;
   double simulationSpeedup = 0;
   int enemyCount = 0;
   Tour tour;
@@ -49,26 +56,82 @@ std::vector<Object*> wakeEnemies(Pilot& pilot) {
   return enemies;
 }
 
-Figures measure(const Host& host) {
-  constexpr float simulatedSeconds = 30;
-  Figures figures;
-  Pilot pilot(host);
-  pilot.draw();  // The window is open long before the house loads.
+/// Sound goes through the real mixer, as fast as the frames come.
+void hearEverything(Pilot& pilot) {
+  Audio& audio = pilot.engine().audio();
+  pilot.afterFrame = [&audio, seconds = pilot.frameSeconds()] { audio.mix(seconds); };
+}
 
+double loadHouse(Pilot& pilot) {
+  pilot.draw();  // The window is open long before the house loads.
   const Stopwatch loading;
   pilot.scene().load("Scene");
   pilot.runFrame();
   pilot.draw();
   glFinish();
-  figures.houseLoadSeconds = loading.seconds();
+  return loading.seconds();
+}
 
+/// In a program of its own, which finds the driver's shader cache and the game's data folder as `cache` leaves them.
+double loadHouseAfresh(const std::filesystem::path& cache) {
+  const std::string command =
+      fmt::format("MESA_SHADER_CACHE_DIR='{0}/driver' exec '{1}' --load-only --data-dir '{0}/data'", cache.string(),
+                  std::filesystem::read_symlink("/proc/self/exe").string());
+  std::FILE* child = popen(command.c_str(), "r");
+  double seconds = 0;
+  const bool read = child && std::fscanf(child, "%lf", &seconds) == 1;
+  if (!child || pclose(child) != 0 || !read) throw PilotError("the house would not load by itself");
+  return seconds;
+}
+
+/// Captured, the night, and the next morning: all that a long game does again and again.
+void loseADay(Pilot& pilot, float day) {
+  constexpr float longestWait = 20, longestNight = 60;
+  constexpr int mostTries = 30;
+  auto& ending = pilot.object("GameController").get<theEndOfDay>();
+  auto& days = pilot.object("GameController").get<startADay>();
+  const auto caught = [&] { return ending.enDayStart || days.daysCounter > day; };
+  // He walks to where they pass, until they have him.
+  for (int tries = 0; tries < mostTries && !caught(); ++tries) {
+    try {
+      pilot.walker().walkTo(pilot.object("Nav1"));
+    } catch (const PilotError&) {
+      // They met on the way.
+    }
+    pilot.liftFingers();
+    pilot.waitUntil(caught, longestWait);
+  }
+  if (!caught()) throw PilotError("no one caught him");
+  if (!pilot.waitUntil([&] { return days.daysCounter > day && !ending.enDayStart; }, longestNight))
+    throw PilotError(fmt::format("the night never ended: day {}", days.daysCounter));
+}
+
+Figures measure(const Host& host) {
+  constexpr float simulatedSeconds = 30;
+  Figures figures;
+  const std::filesystem::path cache = std::filesystem::temp_directory_path() / fmt::format("vetla-bench-{}", getpid());
+  std::filesystem::remove_all(cache);
+  std::filesystem::create_directories(cache / "driver");
+  figures.coldLoadSeconds = loadHouseAfresh(cache);
+  figures.warmLoadSeconds = loadHouseAfresh(cache);
+  std::filesystem::remove_all(cache);
+
+  Pilot pilot(host);
+  hearEverything(pilot);
+  loadHouse(pilot);
+
+  const float firstDay = pilot.object("GameController").get<startADay>().daysCounter;
   const std::vector<Object*> enemies = wakeEnemies(pilot);
   figures.enemyCount = enemies.size();
+  // A game mixes as fast as its speakers play, on a thread of its own, so the mixer is left out of the game's speed.
+  pilot.afterFrame = nullptr;
   const Stopwatch simulating;
   pilot.wait(simulatedSeconds);
   figures.simulationSpeedup = simulatedSeconds / simulating.seconds();
+  hearEverything(pilot);
+  loseADay(pilot, firstDay);
 
-  // Afresh, since he has stood still for long enough to be caught.
+  // Afresh, so that the tour finds the house as a day begins.
   pilot.scene().load("Scene");
   const std::vector<Object*> freshEnemies = wakeEnemies(pilot);
   pilot.draw();  // The first picture counts as loading.
@@ -82,11 +145,11 @@ void printJson(const Figures& figures) {
   const double median = percentile(tour.frames, 50, &TourFrame::milliseconds);
   const double p99 = percentile(tour.frames, 99, &TourFrame::milliseconds);
   fmt::print(R"({{"floor_ms": {:.2f}, "frame_median_ms": {:.2f}, "frame_p99_ms": {:.2f}, "sim_speedup": {:.1f}, )"
-             R"("house_load_s": {:.3f}, "peak_rss_mb": {:.0f}, )"
+             R"("house_load_cold_s": {:.3f}, "house_load_warm_s": {:.3f}, "peak_rss_mb": {:.0f}, )"
              R"("frame_median_floors": {:.2f}, "frame_p99_floors": {:.2f}, "worst_view_floors": {:.2f}}})"
              "\n",
-             floor, median, p99, figures.simulationSpeedup, figures.houseLoadSeconds, peakMegabytes(), median / floor,
-             p99 / floor, tour.worstView.milliseconds / floor);
+             floor, median, p99, figures.simulationSpeedup, figures.coldLoadSeconds, figures.warmLoadSeconds,
+             peakMegabytes(), median / floor, p99 / floor, tour.worstView.milliseconds / floor);
 }
 
 void printRooms(const Tour& tour) {
@@ -120,8 +183,9 @@ void printReport(const Figures& figures) {
              worst.counts.triangles);
   fmt::print("without drawing  {:.0f} times real time, with {} enemies\n", figures.simulationSpeedup,
              figures.enemyCount);
-  fmt::print("loading          {:.2f} s to the first picture\n", figures.houseLoadSeconds);
-  fmt::print("memory           {:.0f} MB at most\n", peakMegabytes());
+  fmt::print("loading          {:.2f} s to the first picture, {:.2f} s with the shaders compiled before\n",
+             figures.coldLoadSeconds, figures.warmLoadSeconds);
+  fmt::print("memory           {:.0f} MB at most, with sound\n", peakMegabytes());
 }
 
 }  // namespace
@@ -130,7 +194,7 @@ void printReport(const Figures& figures) {
 int main(int argumentCount, char** arguments) {
   using namespace vetla;
   Host host;
-  bool json = false, wins = false;
+  bool json = false, wins = false, loadOnly = false;
   int seeds = 20, jobs = 4;
   CommandLine commandLine("Measures how fast the house loads, runs and draws, or how often a careful player wins.",
                           host);
@@ -138,10 +202,17 @@ int main(int argumentCount, char** arguments) {
   commandLine.flag("--wins", wins, "Play whole games with both enemies awake, and print how often each mode is won");
   commandLine.option("--seeds", seeds, "With --wins: games for each mode, with its own locks and with every lock (20)");
   commandLine.option("--jobs", jobs, "With --wins: games played at once, each in a process of its own (4)");
+  commandLine.flag("--load-only", loadOnly, "Print the seconds that the house takes to load, and nothing else");
 
   return commandLine.run(argumentCount, arguments, [&] {
     host.root = findGameRoot();
     if (wins) return measureWins(host, seeds, jobs);
+    host.sound = SoundOutput::loopback;
+    if (loadOnly) {
+      Pilot pilot(host);
+      fmt::print("{:.4f}\n", loadHouse(pilot));
+      return 0;
+    }
     const Figures figures = measure(host);
     json ? printJson(figures) : printReport(figures);
     return 0;

@@ -38,6 +38,7 @@ class Pilot {
   std::function<void()> onlooker;
 
   void runFrame();
+  float frameSeconds() const { return frameTime_; }
   void wait(float seconds);
   /// False if the time ran out first.
   bool waitUntil(const std::function<bool()>& done, float longestSeconds);

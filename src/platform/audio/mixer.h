@@ -23,10 +23,15 @@ class Mixer {
     Vec3 direction{0};  ///< In the listener's space. Shorter than 1, it comes more and more from all round.
   };
 
+  class Stream;
+
   /// One sound on its way to the speakers. It fades wherever it breaks off or comes in midway, so it never clicks.
   class Channel {
    public:
+    /// From a buffer that holds the whole sound,
     Channel(Sound sound, ALuint buffer, float offsetSeconds);
+    /// or from one that is decoded as it plays.
+    Channel(Sound sound, std::unique_ptr<Stream> stream, float offsetSeconds);
     Channel(const Channel&) = delete;
     ~Channel();
 
@@ -35,13 +40,18 @@ class Mixer {
     bool dieAway(float seconds);
 
    private:
+    explicit Channel(Sound sound, float offsetSeconds);
     void sendGain() const;
+    /// Tops up a stream, and sets it going again if the speakers ran through all that it had.
+    void feed();
 
     Sound sound_;
     ALuint source_ = 0, filter_ = 0;
+    std::unique_ptr<Stream> stream_;
     float gain_ = 0;
     float fade_;
     bool running_ = false;
+    bool loop_ = false;
   };
 
   /// Null where there is no such output.
@@ -49,7 +59,7 @@ class Mixer {
   Mixer(ALCdevice* device, ALCcontext* context, bool waitsForDecoding);
   ~Mixer();
 
-  /// Null while a long sound is still being decoded.
+  /// Null while a sound of middling length is still being decoded.
   std::unique_ptr<Channel> play(const Sound& sound, bool loop, float offsetSeconds);
   /// Takes over a channel whose sound has been stopped.
   void letDieAway(std::unique_ptr<Channel> channel) { dying_.push_back(std::move(channel)); }
@@ -67,6 +77,12 @@ class Mixer {
   ALCdevice* device_;
   ALCcontext* context_;
   bool waitsForDecoding_;
+
+ public:
+  /// Sounds longer than this, the music and the long ambiences, are decoded a little at a time as they play.
+  float streamedSeconds = 8;
+
+ private:
   std::map<std::shared_ptr<SoundClip>, Buffer> buffers_;
   std::vector<std::unique_ptr<Channel>> dying_;
 };

@@ -19,6 +19,7 @@ class SoundClip {
   const std::filesystem::path& file() const { return file_; }
   int channels() const { return channels_; }
   int sampleRate() const { return sampleRate_; }
+  std::int64_t frames() const { return frames_; }
   float seconds() const { return float(frames_) / float(sampleRate_); }
   /// Interleaved, the whole of it; a ContentError if any of it can't be decoded. Safe on any thread.
   std::vector<float> decode() const;

@@ -1,6 +1,7 @@
 #include "platform/render/gpu_textures.h"
 
 #include <GLES2/gl2ext.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <future>
@@ -19,6 +20,62 @@ void configure(GLuint sampler, GLint wrap, GLint shrinkFilter) {
   glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
+/// Those this program may run on, which can be fewer than the machine has.
+int usableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+  return int(std::max(std::thread::hardware_concurrency(), 1U));
+}
+
+/// Where each of a smaller row's pixels falls on the larger one, as a driver's linear filter takes it: the two that it
+/// lies between, and the second one's weight.
+struct Tap {
+  int first, second;
+  float weight;
+};
+
+std::vector<Tap> tapsOf(int larger, int smaller) {
+  std::vector<Tap> taps(smaller);
+  for (int i = 0; i < smaller; ++i) {
+    const float at = std::max((float(i) + 0.5f) * float(larger) / float(smaller) - 0.5f, 0.0f);
+    const int first = std::min(int(at), larger - 1);
+    taps[i] = {first, std::min(first + 1, larger - 1), at - float(first)};
+  }
+  return taps;
+}
+
+Pixels halved(const Pixels& larger) {
+  constexpr int channels = 4;
+  Pixels smaller{std::max(larger.width / 2, 1), std::max(larger.height / 2, 1)};
+  smaller.rgba.resize(std::size_t(smaller.width) * smaller.height * channels);
+  const std::vector<Tap> across = tapsOf(larger.width, smaller.width), down = tapsOf(larger.height, smaller.height);
+  const auto row = [&](int y) { return larger.rgba.data() + std::size_t(y) * larger.width * channels; };
+  std::uint8_t* out = smaller.rgba.data();
+  for (const Tap& vertical : down) {
+    const std::uint8_t *top = row(vertical.first), *bottom = row(vertical.second);
+    for (const Tap& horizontal : across)
+      for (int channel = 0; channel < channels; ++channel) {
+        const auto at = [&](const std::uint8_t* line, int x) { return float(line[x * channels + channel]); };
+        // Rounded after each step, as the driver's filter rounds, so that they come out the same.
+        const float upper =
+            std::floor(glm::mix(at(top, horizontal.first), at(top, horizontal.second), horizontal.weight) + 0.5f);
+        const float lower =
+            std::floor(glm::mix(at(bottom, horizontal.first), at(bottom, horizontal.second), horizontal.weight) + 0.5f);
+        *out++ = std::uint8_t(glm::mix(upper, lower, vertical.weight) + 0.5f);
+      }
+  }
+  return smaller;
+}
+
+/// The picture alone, or with each mipmap down to a single pixel.
+std::vector<Pixels> levelsOf(Pixels pixels, Sampling sampling) {
+  std::vector<Pixels> levels;
+  levels.push_back(std::move(pixels));
+  if (sampling != Sampling::flat)
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(halved(levels.back()));
+  return levels;
+}
+
 }  // namespace
 
 GpuTextures::GpuTextures(bool fineFiltering) {
@@ -31,21 +88,30 @@ GpuTextures::GpuTextures(bool fineFiltering) {
     glSamplerParameterf(samplers_[int(Sampling::tiled)], GL_TEXTURE_MAX_ANISOTROPY_EXT, fineAnisotropy);
 }
 
-void GpuTextures::prepare(std::vector<Picture> pictures) {
-  std::erase_if(pictures, [&](const Picture& picture) { return !picture || cache_.copyOf(picture).revision; });
-  std::sort(pictures.begin(), pictures.end());
-  pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+void GpuTextures::prepare(std::vector<Preparing> pictures) {
+  std::erase_if(pictures, [&](const Preparing& job) { return !job.picture || cache_.copyOf(job.picture).revision; });
+  // A picture that is also drawn with mipmaps gets them.
+  std::ranges::sort(pictures, [](const Preparing& one, const Preparing& other) {
+    return std::pair(one.picture, one.sampling == Sampling::flat) <
+           std::pair(other.picture, other.sampling == Sampling::flat);
+  });
+  pictures.erase(std::unique(pictures.begin(), pictures.end(),
+                             [](const Preparing& one, const Preparing& other) { return one.picture == other.picture; }),
+                 pictures.end());
 
   // The largest are begun first and each is uploaded as it is ready, so that no large one holds the others up.
   std::ranges::sort(pictures, std::greater(),
-                    [](const Picture& picture) { return picture->size().x * picture->size().y; });
-  std::list<std::pair<Picture, std::future<Pixels>>> decoding;
+                    [](const Preparing& job) { return job.picture->size().x * job.picture->size().y; });
+  std::list<std::pair<Picture, std::future<std::vector<Pixels>>>> decoding;
   const auto isReady = [](const auto& job) { return job.second.wait_for(0s) == std::future_status::ready; };
+  const std::size_t atOnce = usableCores() + 1;
   for (auto next = pictures.begin(); next != pictures.end() || !decoding.empty();) {
-    for (; next != pictures.end() && decoding.size() <= std::thread::hardware_concurrency(); ++next)
-      decoding.emplace_back(*next, std::async(std::launch::async, &Texture::pixels, next->get()));
+    for (; next != pictures.end() && decoding.size() < atOnce; ++next)
+      decoding.emplace_back(next->picture, std::async(std::launch::async, [job = *next] {
+                              return levelsOf(job.picture->pixels(), job.sampling);
+                            }));
     const auto job = std::find_if(decoding.begin(), std::prev(decoding.end()), isReady);
-    cache_.copyOf(job->first).upload(job->second.get(), job->first->revision());
+    cache_.copyOf(job->first).store(job->second.get(), job->first->revision());
     decoding.erase(job);
   }
 }
@@ -53,15 +119,18 @@ void GpuTextures::prepare(std::vector<Picture> pictures) {
 void GpuTextures::bind(int unit, const Picture& picture, Sampling sampling) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindSampler(unit, samplers_[int(sampling)]);
-  Copy& copy = bindCurrentCopy(picture);
+  Copy& copy = bindCurrentCopy(picture, sampling);
   copy.shown = true;
-  if (sampling != Sampling::flat && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  // One that is drawn into, or that changes, makes its mipmaps anew.
+  if (sampling != Sampling::flat && !copy.fixedSize && !std::exchange(copy.hasMipmaps, true))
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool GpuTextures::takeWasShown(const Picture& picture) { return std::exchange(cache_.copyOf(picture).shown, false); }
 
 void GpuTextures::drawInto(const Picture& picture) {
-  Copy& copy = bindCurrentCopy(picture);
+  Copy& copy = cache_.copyOf(picture);
+  if (copy.revision != picture->revision() || copy.fixedSize) copy.upload(picture->pixels(), picture->revision());
   copy.hasMipmaps = false;
   glBindTexture(GL_TEXTURE_2D, 0);
   if (copy.target) return glBindFramebuffer(GL_FRAMEBUFFER, copy.target->framebuffer);
@@ -74,14 +143,30 @@ void GpuTextures::drawInto(const Picture& picture) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
 }
 
-GpuTextures::Copy& GpuTextures::bindCurrentCopy(const Picture& picture) {
+GpuTextures::Copy& GpuTextures::bindCurrentCopy(const Picture& picture, Sampling sampling) {
   Copy& copy = cache_.copyOf(picture);
-  if (copy.revision != picture->revision()) copy.upload(picture->pixels(), picture->revision());
+  if (!copy.revision)
+    copy.store(levelsOf(picture->pixels(), sampling), picture->revision());
+  else if (copy.revision != picture->revision())
+    copy.upload(picture->pixels(), picture->revision());
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   return copy;
 }
 
+void GpuTextures::Copy::store(const std::vector<Pixels>& levels, unsigned newRevision) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
+  for (std::size_t level = 0; level < levels.size(); ++level)
+    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, levels[level].width, levels[level].height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, levels[level].rgba.data());
+  revision = newRevision;
+  hasMipmaps = levels.size() > 1;
+  fixedSize = true;
+}
+
 void GpuTextures::Copy::upload(const Pixels& pixels, unsigned newRevision) {
+  // A fixed size is for ever; a new texture takes the new picture.
+  if (std::exchange(fixedSize, false)) texture = gl::Texture();
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.rgba.data());

@@ -23,8 +23,13 @@ class GpuTextures {
   /// Fine filtering keeps floors sharp into the distance, at several times the cost.
   explicit GpuTextures(bool fineFiltering = false);
 
-  /// Decodes and uploads those that are new, on all cores.
-  void prepare(std::vector<Picture> pictures);
+  struct Preparing {
+    Picture picture;
+    Sampling sampling;
+  };
+
+  /// Decodes and uploads those that are new, with their mipmaps, on all cores.
+  void prepare(std::vector<Preparing> pictures);
   void bind(int unit, const Picture& picture, Sampling sampling);
   /// Whether it has been bound since this was last asked.
   bool takeWasShown(const Picture& picture);
@@ -41,13 +46,17 @@ class GpuTextures {
     gl::Texture texture;
     std::optional<unsigned> revision;
     bool hasMipmaps = false;
+    bool fixedSize = false;  ///< Its storage is made once, at its size, and the driver keeps nothing else.
     bool shown = false;
     std::optional<Target> target;
 
+    /// The first of a still picture, made once: the picture and its mipmaps, the largest first.
+    void store(const std::vector<Pixels>& levels, unsigned newRevision);
+    /// A picture that changes, or is drawn into.
     void upload(const Pixels& pixels, unsigned newRevision);
   };
 
-  Copy& bindCurrentCopy(const Picture& picture);
+  Copy& bindCurrentCopy(const Picture& picture, Sampling sampling);
 
   GpuCache<Texture, Copy> cache_;
   std::array<gl::Sampler, 3> samplers_;  ///< By `Sampling`.

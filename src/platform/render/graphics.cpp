@@ -1,5 +1,7 @@
 #include "platform/render/graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/app/engine.h"
@@ -11,6 +13,16 @@
 #include "platform/render/world_pass.h"
 
 namespace vetla {
+namespace {
+
+/// Loading decodes far more than it keeps. The heap holds on to what is freed, for speed, so this hands it back.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 /// All that needs a GL context.
 struct Graphics::Device {
@@ -55,12 +67,23 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   if (!device_) device_ = std::make_unique<Device>(fine.value_or(!gl::isSoftware()));
   device_->world.forgetUnused();
   device_->textures.forgetUnused();
-  if (std::exchange(stage_->hasNewRenderers, false)) device_->world.prepare(stage_->renderers);
+  if (std::exchange(stage_->hasNewRenderers, false)) {
+    device_->world.prepare(stage_->renderers);
+    returnFreedMemory();
+  }
 
   counts_ = {};
   drawTextureCameras(painting);
   drawMainCamera();
   device_->overlay.draw(painting, engine_.screen());
+}
+
+void Graphics::leaveScene() {
+  if (!device_) return;
+  device_->world.forgetUnused();
+  device_->textures.forgetUnused();
+  // The driver lets go of them once nothing that it has yet to draw needs them.
+  glFinish();
 }
 
 void Graphics::drawTextureCameras(const Painting& painting) {

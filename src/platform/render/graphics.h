@@ -45,6 +45,8 @@ class Graphics {
   void update(float deltaTime);
   /// The world, and over it whatever `overlay` paints.
   void draw(const std::function<void(Painter&)>& overlay);
+  /// Lets go of the graphics card's copies of what the scene that is going held, before the next one loads.
+  void leaveScene();
   /// What the last `draw` left on the screen.
   Pixels readScreen();
   /// What the last `draw` drew of the world.

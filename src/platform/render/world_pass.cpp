@@ -71,14 +71,19 @@ void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
   for (const Renderer* renderer : renderers)
     for (const Mesh& mesh : {renderer->mesh, renderer->farMesh})
       if (mesh && !meshes_.holds(mesh)) unseen.emplace_back(renderer, mesh);
-  std::vector<Picture> pictures;
+  std::vector<GpuTextures::Preparing> pictures;
   for (const auto& [renderer, mesh] : unseen) {
-    pictures.push_back(renderer->texture);
-    pictures.push_back(renderer->lightMap);
-    for (const Surface& surface : mesh->surfaces) pictures.push_back(surface.material.texture);
+    pictures.push_back({static_cast<const Picture&>(renderer->texture), Sampling::tiled});
+    pictures.push_back({static_cast<const Picture&>(renderer->lightMap), Sampling::flat});
+    for (const Surface& surface : mesh->surfaces) pictures.push_back({surface.material.texture, Sampling::tiled});
   }
   textures_.prepare(std::move(pictures));
-  for (const auto& [renderer, mesh] : unseen) rehearse(*renderer, mesh);
+  // A software driver holds every draw's state until it is flushed, and these are many draws.
+  constexpr int rehearsalsAFlush = 4;
+  for (std::size_t i = 0; i < unseen.size(); ++i) {
+    rehearse(*unseen[i].first, unseen[i].second);
+    if (i % rehearsalsAFlush == rehearsalsAFlush - 1) glFlush();
+  }
 }
 
 /// A driver finishes compiling a shader only when something is drawn with it, so this draws a triangle of no size.

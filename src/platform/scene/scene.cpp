@@ -76,6 +76,7 @@ void Scene::load(const std::string& name, const Value& description, const std::f
   removeScene(false);
   engine_.settings().save();
   engine_.audio().leaveScene();
+  engine_.graphics().leaveScene();
   engine_.graphics().fog = {};
   // Every scene opens in landscape; one that is seen in portrait turns the screen as it wakes.
   engine_.setOrientation(Orientation::landscapeLeft);

@@ -18,6 +18,16 @@ TEST_F(World, ALightMapMultipliesTheTextureAndLiesTheRightWayUp) {
   EXPECT_THAT(seen(5, 95), Looks(black));
 }
 
+TEST_F(World, AFinePatternFarAwayIsDrawnAsItsAverage) {
+  stage("- {name: Wall, at: [0, 0, 40], Renderer: {shader: unlit}}");
+  for (const int side : {256, 64}) {
+    std::vector<Color> checks;
+    for (int i = 0; i < side * side; ++i) checks.push_back((i % side + i / side) % 2 ? white : black);
+    get<Renderer>("Wall").texture = pictureOf(side, checks);
+    EXPECT_THAT(seen(), Looks(grey(0.5f))) << side;
+  }
+}
+
 TEST_F(World, OnlyTheFrontOfAFaceShowsEvenInAMirroredObject) {
   stage("- {name: Wall, at: [0, 0, 2], scale: [-1, 1, 1], Renderer: {shader: unlit}}");
   EXPECT_THAT(seen(), Looks(white));
