@@ -10,7 +10,7 @@ from kit import ASSETS
 MODELS = ASSETS / "models/figures"
 PICTURES = ASSETS / "pictures"
 # Each has build() and CLIPS; the number is the size of its texture.
-OTHERS = {"farmhand": (farmhand, 1024), "ossmira": (ossmira, 1024), "bat": (bat, 256), "manikin": (manikin, 768),
+OTHERS = {"farmhand": (farmhand, 1024), "ossmira": (ossmira, 1024), "bat": (bat, 512), "manikin": (manikin, 768),
           "scare_head": (scare_head, 768)}
 
 

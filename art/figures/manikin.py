@@ -30,7 +30,17 @@ def paint_head(surface, look):
     cracks = line(noise(points, 2.6, 3, seed=2), 0.03) * ramp(broken, 1.1, 0.3)
     bob = ramp(z + 0.7 * side + 0.03 * np.sin(x * 22), 0.72, 0.74) + ramp(y, 0.12, 0.1) * (z > -0.45)
     colour = mix(colour, (0.2, 0.13, 0.08) * (1 + 0.3 * np.sin(z * 26 + 2 * np.sin(y * 9)))[..., None], bob)
-    return mix(surface.lit(colour, gloss=0.2), BLACK, cracks + ramp(broken, 0.25, 0.23) * ahead)
+    colour = surface.lit(colour, gloss=0.2)
+    # Round the hole the paint has flaked off the plaster, whose broken edge shows its thickness; inside, the shell's
+    # lower wall catches what light comes in over the rim.
+    flaked = ramp(broken + 0.09 * noise(points, 14, 2, seed=3), 0.42, 0.34) * ahead
+    plaster = (0.74, 0.74, 0.72) * (1 + 0.14 * noise(points, 45, 2, seed=4))[..., None]
+    colour = mix(colour, surface.lit(plaster), flaked)
+    rim = ramp(broken, 0.3, 0.26) * ahead
+    colour = mix(colour, surface.lit(mix(plaster, (1, 1, 0.97), 0.6)), rim)
+    inside = mix((0.3, 0.24, 0.19), BLACK, ramp(z, -0.2, 0.2))
+    colour = mix(colour, mix(inside, BLACK, line(broken - 0.235, 0.025)), ramp(broken, 0.25, 0.235) * ahead)
+    return mix(colour, BLACK, cracks * (1 - rim))
 
 
 def paint_form(surface, look):
