@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int viewsPerRoom = 16;
 constexpr float eyeHeight = 2.8f;
+/// How far ahead she stands, in turn: from catching him to across the largest room.
+constexpr std::array herDistances{4.0f, 8.0f, 12.0f, 16.0f};
 
 /// Puts an object somewhere for one picture, and back before the game notices.
 class Borrowed {
@@ -47,11 +50,13 @@ struct RoomView {
   const Room* room;
   int number;
   bool throughDoors = false, posing = false;
+  float herDistance = herDistances.front();
   Object* holding = nullptr;  ///< A model for his hand.
 
   std::string name() const {
     return fmt::format("{} {}{}{}{}", room->object().name(), number, throughDoors ? ", through the doors" : "",
-                       posing ? ", with her" : "", holding ? ", holding " + holding->name() : "");
+                       posing ? fmt::format(", with her at {}", herDistance) : "",
+                       holding ? ", holding " + holding->name() : "");
   }
 };
 
@@ -128,7 +133,8 @@ class Tourist {
       for (const Room* room : allActive<Room>(pilot_.scene()))
         for (int view = 0; view < viewsPerRoom; ++view) {
           Object* holding = view % 2 == 1 && !held.empty() ? held[nextHeld++ % held.size()] : nullptr;
-          add(roomShot({room, view, throughDoors, view % 4 == 0, holding}));
+          const float herDistance = herDistances[view / 4 % herDistances.size()];
+          add(roomShot({room, view, throughDoors, view % 4 == 0, herDistance, holding}));
         }
     if (tour_.frames.empty()) throw PilotError("the house has no rooms");
     poseInHeaviestViews();
@@ -145,7 +151,7 @@ class Tourist {
       seeThroughDoors(view.throughDoors);
       if (view.holding) view.holding->setActive(true);
       TourFrame frame = timeFrame(pilot_, mainCamera(pilot_).object(), viewIn(*view.room, view.number),
-                                  view.posing ? enemies_ : std::vector<Object*>(), {-1, -eyeHeight, 4});
+                                  view.posing ? enemies_ : std::vector<Object*>(), {-1, -eyeHeight, view.herDistance});
       if (view.holding) view.holding->setActive(false);
       frame.room = view.room->object().name();
       frame.view = view.name();
@@ -185,10 +191,12 @@ class Tourist {
   void poseInHeaviestViews() {
     constexpr std::size_t views = 16;
     std::vector<RoomView> heaviest;
+    std::size_t nextDistance = 0;
     for (const Shot* shot : slowest(views, [](const Shot& shot) { return shot.inRoom && !shot.inRoom->posing; }))
       heaviest.push_back(*shot->inRoom);
     for (RoomView view : heaviest) {
       view.posing = true;
+      view.herDistance = herDistances[nextDistance++ % herDistances.size()];
       add(roomShot(view));
     }
   }

@@ -24,9 +24,9 @@ struct Tour {
 };
 
 /// Takes the view round every room while the game runs on: one lap as the house stands, and one that sees through
-/// every door. The enemies pose in every fourth view, and he holds something in every other one. Then they pose in
-/// the heaviest views that they missed, he looks out of every hiding place, and she catches him and the next day
-/// wakes him.
+/// every door. The enemies pose in every fourth view, from near to far, and he holds something in every other one. Then
+/// they pose in the heaviest views that they missed, he looks out of every hiding place, and she catches him and the
+/// next day wakes him.
 Tour tourRooms(Pilot& pilot, const std::vector<Object*>& enemies);
 
 }  // namespace vetla
