@@ -31,14 +31,21 @@ def house():
 
 @sound(-15, loop=True)
 def hunt():
-    """`FadeHuntMusic.huntingMusic`: a polska gone wrong"""
+    """`FadeHuntMusic.huntingMusic`: a polska gone wrong, which climbs, falls back to her steps and starts again"""
     beat = 0.19
-    riff = "D3 D3 Eb3 D3 G#3 D3 | D3 D3 Eb3 D3 A3 G#3 | " * 4 + "F3 F3 F#3 F3 B3 F3 | E3 E3 F3 E3 Bb3 A3 | " * 4
+    home = "D3 D3 Eb3 D3 G#3 D3 | D3 D3 Eb3 D3 A3 G#3 | " * 4 + "F3 F3 F#3 F3 B3 F3 | E3 E3 F3 E3 Bb3 A3 | " * 4
+    climb = "G3 G3 Ab3 G3 C#4 G3 | G3 G3 Ab3 G3 D4 C#4 | " * 4 + "Bb3 Bb3 B3 Bb3 E4 Bb3 | A3 A3 Bb3 A3 Eb4 D4 | " * 4
+    steps = "D3:3 Eb3:3 " * 10 + "D3:2 A2:2"
+    riff = " ".join((home, climb, steps, home))
+    drums = " ".join(("D2:3 A1 D2:2 " * 16, "G1:3 D2 G1:2 " * 16, "D2:6 " * 10 + "D2:2 A1:2", "D2:3 A1 D2:2 " * 16))
     lullaby_drawn_out = "D5:9 E5:3 F5:6 A5:12 G#5:18 A5:12 Bb5:12 B5:12 C#6:12"
+    above = " ".join((lullaby_drawn_out, "-:48 A4:12 Bb4:12 B4:12 C#5:12",
+                      "D5:6 E5:2 F5:4 A5:8 G#5:12 A5:8 -:24", lullaby_drawn_out))
+    cries = " ".join(("-:22 G#5 A5 " * 4, "-:22 C#6 D6 " * 4, "-:62 G#5 A5", "-:22 G#5 A5 " * 4))
     return wrapped(mix(hall(play(stab, riff, beat), 1.2, 0.4, -0.3),
-                       0.9 * hall(play(drum, "D2:3 A1 D2:2 " * 16, beat), 1.5, 0.4),
-                       0.45 * hall(play(shiver, lullaby_drawn_out, beat), 2, side=0.5),
-                       0.3 * hall(play(stab, "-:22 G#5 A5 " * 4, beat), 2, side=-0.7)), 96 * beat)
+                       0.9 * hall(play(drum, drums, beat), 1.5, 0.4),
+                       0.45 * hall(play(shiver, above, beat), 2, side=0.5),
+                       0.3 * hall(play(stab, cries, beat), 2, side=-0.7)), 352 * beat)
 
 
 def _ghost_voice(pitch, seconds):
