@@ -33,11 +33,22 @@ def both_faces(m, size):
                 yield
 
 
-def handle(m, at, metal="brass"):
+def handle_plate(m, at, metal="brass"):
     with m.at(at):
         m.extrude(metal, symmetric([(0, -0.42), (0.09, -0.34), (0.09, 0.14), (0, 0.22)]), 0.03, tint=0.8)
         m.plate("black", symmetric([(0.03, -0.3), (0.012, -0.22), (0.03, -0.18), (0, -0.15)]), (0, 0, 0.02))
-        m.tube(metal, [(0, 0, 0), (-0.02, 0, 0.17), (-0.38, -0.02, 0.17)], [0.035, 0.04, 0.05], sides=5, smooth=80)
+
+
+def on_both_faces(m, name, at, build):
+    """A part through the leaf, such as a handle and its spindle, that a clip can move: `build` makes each face's."""
+    with m.part(name, at=(*at, -THICKNESS / 2)):
+        for _ in m.mirrored("z"):
+            with m.at((0, 0, THICKNESS / 2)):
+                build()
+
+
+def lever(m, metal="brass"):
+    m.tube(metal, [(0, 0, 0), (-0.02, 0, 0.17), (-0.38, -0.02, 0.17)], [0.035, 0.04, 0.05], sides=5, smooth=80)
 
 
 @model("doors/oak", wood="oak")
@@ -59,7 +70,8 @@ def panelled(m, wood, size=INNER):
             for column in range(columns):
                 panel(m, wood, (across, high - low), (0.18 + (column + 0.5) * across, (low + high) / 2, 0), frame=0.16,
                       raised=True)
-        handle(m, (width - 0.19, 1.95, 0))
+        handle_plate(m, (width - 0.19, 1.95, 0))
+    on_both_faces(m, "Handle", (width - 0.19, 1.95), lambda: lever(m))
 
 
 def studded_bands(m, size):
@@ -99,13 +111,13 @@ def ledged(m, wood, size=INNER, heart=False, window=False, studded=False):
     for _ in both_faces(m, size):
         if studded:
             studded_bands(m, size)
-        else:
-            m.tube("iron", [(width - 0.3, 1.95 + y, z) for z, y in arc((0, 0), (0.2, 0.28), -90, 90, 4)], 0.04, sides=4,
-                   caps=False, smooth=95)
         if heart:
             m.plate("black", HEART, (width / 2, height - 1.35, 0.01))
         if window:
             m.picture("glass", (width - 2 * board, 0.9), (width / 2, 2.65, -0.05))
+    if not studded:  # A ring that lifts the latch when it is turned.
+        on_both_faces(m, "Handle", (width - 0.3, 1.95), lambda: m.tube(
+            "iron", [(0, y, z) for z, y in arc((0, 0), (0.2, 0.28), -90, 90, 4)], 0.04, sides=4, caps=False, smooth=95))
 
 
 @model("doors/garage")

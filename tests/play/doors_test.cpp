@@ -1,6 +1,7 @@
 #include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
+#include "house/doors/door_watchers.h"
 #include "items/hand_slot.h"
 #include "pilot/walker.h"
 #include "platform/animation/animation.h"
@@ -142,12 +143,29 @@ TEST_F(HouseDoors, HeCanShutHimselfIntoEachWardrobeAndGetOutAgain) {
   }
 }
 
-TEST_F(HouseDoors, ALockedDoorOnlyRattles) {
-  Object& door = object("BedroomsDoor");
-  standBefore(door, -2.5f);
-  work(door);
-  EXPECT_EQ(door.tag(), doors::lockedTag);
-  EXPECT_EQ(timesPlayed("doors/inner_locked"), 1);
+TEST_F(HouseDoors, ALockedDoorOnlyRattlesAndItsHandleAndLeafAreSeenToShake) {
+  for (const char* plank : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) object(plank).destroy();
+  for (const char* name : {"BedroomsDoor", "AtticDoor"}) {
+    SCOPED_TRACE(name);
+    Object& door = object(name);
+    const Object& handle = *door.findDescendant("Handle");
+    const Quat leafAtRest = door.rotation(), handleAtRest = handle.rotation();
+    standBefore(door, -2.5f);
+    faceAndTap(door);
+    float leafSwing = 0, handleSwing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      runFrame();
+      leafSwing = std::max(leafSwing, glm::degrees(glm::angle(door.rotation() * glm::inverse(leafAtRest))));
+      handleSwing = std::max(handleSwing, glm::degrees(glm::angle(handle.rotation() * glm::inverse(handleAtRest))));
+    }
+    EXPECT_GT(leafSwing, 1.5f);
+    EXPECT_GT(handleSwing, 25);
+    run(1s);
+    if (door.find<OpenCloseDoorVind>()) continue;  // Its worn latch gives way.
+    EXPECT_EQ(door.tag(), doors::lockedTag);
+    EXPECT_NEAR(glm::degrees(glm::angle(door.rotation() * glm::inverse(leafAtRest))), 0, 0.01f);
+  }
+  EXPECT_EQ(timesPlayed("doors/inner_locked"), 2);
 }
 
 TEST_F(HouseDoors, TheAtticDoorSwingsShutBehindHimButNeverLocksHimIn) {
