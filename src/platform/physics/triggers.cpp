@@ -73,7 +73,7 @@ void Triggers::markStirred(Fixture& fixture) {
 void Triggers::forget(Fixture& fixture) {
   if (fixture.stirred) std::erase(stirred_, &fixture);
   std::erase_if(overlaps_,
-                [&](const auto& entry) { return entry.second.first == &fixture || entry.second.second == &fixture; });
+                [&](const Overlap& overlap) { return overlap.first == &fixture || overlap.second == &fixture; });
 }
 
 void Triggers::step() {
@@ -99,15 +99,14 @@ void Triggers::findOverlaps(Fixture& fixture) {
     if (tree == &solids_ && !fixture.isTrigger) continue;
     for (Fixture* other : tree->within(region)) {
       if (!canMeet(fixture, *other)) continue;
-      const auto key = std::pair(std::min(fixture.id, other->id), std::max(fixture.id, other->id));
-      const auto known = overlaps_.find(key);
-      if (known != overlaps_.end()) {
-        Overlap& overlap = known->second;
-        overlap.confirmed = overlap.confirmed || fixture.shape->touches(fixture.pose, *other->shape, other->pose);
+      const Key key(std::min(fixture.id, other->id), std::max(fixture.id, other->id));
+      const auto known = std::ranges::lower_bound(overlaps_, key, {}, &Overlap::key);
+      if (known != overlaps_.end() && known->key == key) {
+        known->confirmed = known->confirmed || fixture.shape->touches(fixture.pose, *other->shape, other->pose);
       } else if (const std::optional<float> when = firstTouch(fixture, flight, *other)) {
-        Overlap overlap{.first = &fixture, .second = other, .when = *when};
+        Overlap overlap{.key = key, .first = &fixture, .second = other, .when = *when};
         if (!fixture.isTrigger) std::swap(overlap.first, overlap.second);
-        overlaps_.emplace(key, overlap);
+        overlaps_.insert(known, overlap);
       }
     }
   }
@@ -115,8 +114,8 @@ void Triggers::findOverlaps(Fixture& fixture) {
 
 std::vector<Triggers::Event> Triggers::takeEvents() {
   std::vector<Event> events;
-  for (auto entry = overlaps_.begin(); entry != overlaps_.end();) {
-    Overlap& overlap = entry->second;
+  bool anyEnded = false;
+  for (Overlap& overlap : overlaps_) {
     const Fixture &first = *overlap.first, &second = *overlap.second;
     const auto add = [&](Phase phase, float when) {
       if (isHeard(phase, first, second))
@@ -124,14 +123,15 @@ std::vector<Triggers::Event> Triggers::takeEvents() {
     };
     if (!overlap.confirmed && (first.stirred || second.stirred)) {
       add(Phase::exit, 0);
-      entry = overlaps_.erase(entry);
+      overlap.first = nullptr;
+      anyEnded = true;
       continue;
     }
     if (overlap.isNew) add(Phase::enter, overlap.when);
     if (wantsStays(first) || wantsStays(second)) add(Phase::stay, 2);
     overlap.isNew = overlap.confirmed = false;
-    ++entry;
   }
+  if (anyEnded) std::erase_if(overlaps_, [](const Overlap& overlap) { return !overlap.first; });
   // Exits, then entries in the order they happened, then stays.
   if (!std::ranges::is_sorted(events, {}, &Event::when)) std::ranges::stable_sort(events, {}, &Event::when);
   return events;

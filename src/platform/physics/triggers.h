@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/physics/fixture.h"
 
@@ -21,8 +21,10 @@ class Triggers {
 
  private:
   enum class Phase { enter, stay, exit };
+  using Key = std::pair<std::uint64_t, std::uint64_t>;  ///< The two fixtures' ids, the lower first.
   struct Overlap {
-    Fixture *first, *second;
+    Key key;
+    Fixture *first, *second;  ///< The first is null once it has ended.
     bool isNew = true;
     bool confirmed = true;
     float when = 1;  ///< How far into the step they met.
@@ -42,7 +44,7 @@ class Triggers {
 
   const FixtureTree &solids_, &volumes_;
   std::vector<Fixture*> stirred_;
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Overlap> overlaps_;
+  std::vector<Overlap> overlaps_;  ///< By key, so that what they send comes in the same order every time.
 };
 
 }  // namespace vetla

@@ -197,7 +197,11 @@ void Scene::collectActivityChanges(Object& object, std::vector<Ref<Component>>& 
 void Scene::refresh(Component& component) {
   auto* behaviour = component.type().isBehaviour ? static_cast<Behaviour*>(&component) : nullptr;
   if (component.object().active() && !std::exchange(component.awake_, true)) {
-    if (behaviour) behaviours_.push_back(behaviour);
+    if (behaviour) {
+      behaviours_.push_back(behaviour);
+      for (const Callback callback : {Callback::update, Callback::fixedUpdate, Callback::gui})
+        if (component.type().answers(callback)) answering(callback)->push_back(behaviour);
+    }
     guard(component, [&] { component.awake(); });
   }
   const bool live = component.enabled_ && component.object().active();
@@ -222,11 +226,25 @@ void Scene::runUpdates() { runOnLive(Callback::update, &Behaviour::update); }
 
 void Scene::runOnLive(Callback callback, const std::function<void(Behaviour&)>& call) {
   runStarts();
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour& behaviour = *behaviours_[i];
-    if (behaviour.live_ && behaviour.started_ && behaviour.type().answers(callback))
-      guard(behaviour, [&] { call(behaviour); });
+  const std::vector<Behaviour*>& called = *answering(callback);
+  for (std::size_t i = 0; i < called.size(); ++i) {
+    Behaviour& behaviour = *called[i];
+    if (behaviour.live_ && behaviour.started_) guard(behaviour, [&] { call(behaviour); });
   }
+}
+
+std::vector<Behaviour*>* Scene::answering(Callback callback) {
+  switch (callback) {
+    case Callback::update: return &updated_;
+    case Callback::fixedUpdate: return &stepped_;
+    case Callback::gui: return &drawingGui_;
+    default:
+      throw std::logic_error("only the update, the physics step and the immediate controls reach every behaviour");
+  }
+}
+
+void Scene::forget(const std::function<bool(const Behaviour*)>& doomed) {
+  for (std::vector<Behaviour*>* list : {&behaviours_, &updated_, &stepped_, &drawingGui_}) std::erase_if(*list, doomed);
 }
 
 void Scene::tell(Object& object, Callback callback, const std::function<void(Behaviour&)>& call) {
@@ -248,7 +266,7 @@ void Scene::runRemovals() {
     if (!component) continue;
     Component* doomed = component.get();
     retire(*doomed);
-    std::erase(behaviours_, doomed);
+    forget([doomed](const Behaviour* behaviour) { return behaviour == doomed; });
     Object& object = doomed->object();
     std::erase_if(object.components_, [doomed](const auto& other) { return other.get() == doomed; });
     object.callbacks_ = 0;
@@ -291,7 +309,7 @@ void Scene::removeTrees(const std::vector<Object*>& roots) {
   for (Object* root : roots) root->link(nullptr);
   for (Object* object : trees)
     for (const auto& component : object->components_) component->becomeAbsent(object->name_);
-  std::erase_if(behaviours_, [&](const Behaviour* behaviour) { return doomed.contains(&behaviour->object()); });
+  forget([&](const Behaviour* behaviour) { return doomed.contains(&behaviour->object()); });
   std::erase_if(objects_, [&](const auto& object) { return doomed.contains(object.get()); });
 }
 

@@ -114,6 +114,8 @@ class Scene {
   void removeTrees(const std::vector<Object*>& roots);
   void removeScene(bool withPersistent);
   void report(const Component& component, const AbsentReference& absent);
+  std::vector<Behaviour*>* answering(Callback callback);
+  void forget(const std::function<bool(const Behaviour*)>& doomed);
 
   Engine& engine_;
   std::string name_;
@@ -123,6 +125,8 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<Behaviour*> behaviours_;  ///< All that have woken, in that order.
+  /// The same, less those without code for the callback that is sent to all of them every frame or step.
+  std::vector<Behaviour*> updated_, stepped_, drawingGui_;
   std::vector<Ref<Behaviour>> toStart_;
   std::vector<Removal> removals_;
   std::vector<Ref<Component>> componentRemovals_;
