@@ -44,7 +44,8 @@ def add_scarf(figure):
                                         (-1.08, 0, 0, -0.1, -0.1)):
         z = (top + bottom) / 2 + (top - bottom) / 2 * np.cos(angle)
         rings.append(np.stack([width * np.sin(angle) * (1 - 0.3 * down**2 + 0.14 * up), y + peak * up**2, z], -1))
-    figure.add("Body", HEAD.world(rings), HEAD.weights(), skins.paint_scarf, detail=1.7)
+    # It lies close over her head, which would show through a thinner scarf.
+    figure.add("Body", HEAD.world(rings), HEAD.weights(), skins.paint_scarf, detail=1.7, thins=False)
     figure.add("Body", HEAD.world(ball((0, 0.3, -1.3), (0.16, 0.14, 0.12), 6, 4)), rigid("Jaw"), skins.paint_knot,
                detail=1.5)
     for sign, length in ((-1, 0.8), (1, 0.6)):

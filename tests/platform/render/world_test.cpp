@@ -115,10 +115,11 @@ TEST_F(World, FarAwaySheIsDrawnLighterButNeverVanishes) {
     pilot().draw();
     return graphics().counts().triangles;
   };
-  const int near = trianglesAt(5), justNear = trianglesAt(9.5f), justFar = trianglesAt(12), far = trianglesAt(30);
+  const int near = trianglesAt(5), justNear = trianglesAt(9.5f), lighter = trianglesAt(12), far = trianglesAt(30);
   EXPECT_EQ(justNear, near);
-  EXPECT_EQ(justFar, far);
-  EXPECT_LT(far, near / 2);
+  EXPECT_LT(lighter, near);
+  EXPECT_LT(far, lighter) << "her teeth go last";
+  EXPECT_LT(far, near * 2 / 3);
   EXPECT_GT(far, near / 4);
 }
 
