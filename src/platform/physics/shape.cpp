@@ -152,6 +152,20 @@ std::optional<float> roundGap(const btConvexShape& shape, const btTransform& pos
   return {};
 }
 
+/// Whether a box holds the middle of another shape in its core, inside its rounded edges. The middle of a box or a
+/// capsule is in its own core, so one whose middle lies there overlaps the box for certain, however the rest lies.
+/// A hull's origin may lie outside it.
+bool holdsMiddle(const btConvexShape& shape, const btTransform& pose, const btConvexShape& other,
+                 const btTransform& otherPose) {
+  const int otherType = other.getShapeType();
+  if (otherType != BOX_SHAPE_PROXYTYPE && otherType != CAPSULE_SHAPE_PROXYTYPE) return false;
+  const btVector3& point = otherPose.getOrigin();
+  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btVector3 local = pose.invXform(point);
+  const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin();
+  return std::abs(local.x()) <= half.x() && std::abs(local.y()) <= half.y() && std::abs(local.z()) <= half.z();
+}
+
 struct TriangleCollector : btTriangleCallback {
   btTransform pose;
   std::vector<Piece> pieces;
@@ -206,9 +220,14 @@ std::vector<Piece> Shape::piecesWithin(const Aabb& region, const btTransform& po
 
 bool Shape::touches(const btTransform& pose, const Shape& other, const btTransform& otherPose) const {
   if (!convex()) return other.convex() && other.touches(otherPose, *this, pose);
-  if (other.convex())
+  if (other.convex()) {
     if (const std::optional<float> gap = roundGap(*convex(), pose, *other.convex(), otherPose))
       return *gap < touchingDistance;
+    // Most pairs of the rest are a body or a fist well inside a zone.
+    if (holdsMiddle(*other.convex(), otherPose, *convex(), pose) ||
+        holdsMiddle(*convex(), pose, *other.convex(), otherPose))
+      return true;
+  }
   return std::ranges::any_of(other.piecesWithin(grown(bounds(pose), touchingDistance), otherPose),
                              [&](const Piece& piece) {
                                const std::optional<Gap> gap = gapBetween(*convex(), pose, piece);
