@@ -93,7 +93,8 @@ bool Lookout::sneakUpTo(Object& thing) {
     if (!clear && leeway(here, INFINITY) > 0 && (waited += glanceSeconds) > patienceSeconds) return false;
     if (!clear)
       if (const std::optional<Hide> place = hidingPlaceNear(ways); place && hideIn(*place, ways)) return false;
-    runToward(clear ? goal : bestRefuge(ways, here), ways);
+    const Cell to = clear ? goal : bestRefuge(ways, here);
+    runToward(to, ways);
   }
   return true;
 }
@@ -184,11 +185,11 @@ bool Lookout::inSight(const Threat& threat, Cell cell) const {
   return known > 0;
 }
 
-float Lookout::leeway(Cell cell, float seconds) const {
+float Lookout::leeway(Cell cell, float seconds, bool counted) const {
   float least = INFINITY;
   for (const Threat& threat : threats_) {
     least = std::min(least, threat.distanceTo[cell] - herReach - threat.speed * std::min(seconds, threat.seconds));
-    if (inSight(threat, cell)) least = std::min(least, -1.0f);
+    if (counted && inSight(threat, cell)) least = std::min(least, -1.0f);
   }
   return least;
 }
@@ -209,8 +210,9 @@ FloorGrid::Distances Lookout::safeWays(Cell from) {
   return grid_->spread({{from}}, INFINITY, [&](Cell cell, Cell next, float distance) -> std::optional<float> {
     const float delay = delays_[cell] > 0 ? 0 : delays_[next];
     if (distance > foresight) return delay;
-    const float after = leeway(next, (distance + 1 + delay) / hisSpeed);
-    if (after < 0 && after < leeway(cell, distance / hisSpeed)) return {};
+    // Sight is no reason to stand still: out of it lies only further on.
+    const float after = leeway(next, (distance + 1 + delay) / hisSpeed, false);
+    if (after < 0 && after < leeway(cell, distance / hisSpeed, false)) return {};
     return delay;
   });
 }
