@@ -56,6 +56,23 @@ INSTANTIATE_TEST_SUITE_P(Sample, Winning,
                          nameOf);
 INSTANTIATE_TEST_SUITE_P(LongMatrix, Winning, testing::ValuesIn(everySetting()), nameOf);
 
+// With both enemies awake from the first morning, and nothing to help him: what he does not see or hear of them, he
+// does not know. Each of these games is one that he wins; a change that costs him one shows here.
+class WinningAwake : public HouseTest, public testing::WithParamInterface<Setting> {};
+
+TEST_P(WinningAwake, ACarefulPlayerEscapes) {
+  const Setting& setting = GetParam();
+  framesPerSecond = setting.framesPerSecond;
+  host.seed = setting.seed;
+  settings().setInt("twoLocksOnOff", setting.extraLocks);
+  startGame({.difficulty = setting.difficulty, .placementGroup = setting.placementGroup});
+  Escapist escapist(pilot());
+  escapist.escape();
+  EXPECT_EQ(scene().name(), "EndScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Live, WinningAwake, testing::Values(Setting{1, Difficulty::easy, false, 30, 1}), nameOf);
+
 using WinningFromAnywhere = HouseTest;
 
 TEST_F(WinningFromAnywhere, HeFindsHisWayOutOfAPausedGameABearTrapAndTheCage) {

@@ -20,7 +20,7 @@ namespace vetla {
 namespace {
 
 constexpr std::string_view houseScene = "Scene", escapeScene = "EndScene";
-constexpr double longestGameSeconds = 3600;
+constexpr double longestGameSeconds = 7200;
 constexpr int mostTries = 8;
 /// After this long at one thing he thinks again.
 constexpr double patienceSeconds = 90;
@@ -60,7 +60,7 @@ void Escapist::escape() {
   while (pilot_.scene().name() != escapeScene) {
     const bool inTheHouse = pilot_.scene().name() == houseScene;
     if (beenInTheHouse && !inTheHouse) throw PilotError("he has run out of days");
-    if (clock.realTime > deadline) throw PilotError("he has not got out in an hour");
+    if (clock.realTime > deadline) throw PilotError("he has not got out in two hours");
     beenInTheHouse = inTheHouse;
     if (inTheHouse) keepDiary();
     takeTurn();

@@ -219,7 +219,7 @@ FloorGrid::Distances Lookout::safeWays(Cell from) {
 
 // Far from them, but near a doorway: in a corner he would be shut in.
 Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) const {
-  constexpr float effortCost = 0.1f, depthCost = 0.4f;
+  constexpr float effortCost = 0.1f, depthCost = 0.8f;
   const auto worth = [&](Cell cell) {
     float nearest = comfortableDistance;
     for (const Threat& threat : threats_) {
@@ -272,12 +272,16 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
 }
 
 bool Lookout::hideIn(const Hide& place, const FloorGrid::Distances& ways) {
+  constexpr int mostGlances = 50;
   const Cell cell = grid_->at(place.beside->position());
-  for (int glances = 0; glances < 50 && !pilot_.showing(place.button); ++glances) {
-    if (cell != FloorGrid::none && ways.to[cell] > 1)
-      runToward(cell, ways);
-    else
-      pilot_.walker().walkTo(place.beside->get<Collider>().worldCenter(), 0.3f);
+  try {
+    for (int glances = 0; glances < mostGlances && !pilot_.showing(place.button); ++glances)
+      if (cell != FloorGrid::none && ways.to[cell] > 1)
+        runToward(cell, ways);
+      else
+        pilot_.walker().walkTo(place.beside->get<Collider>().worldCenter(), 1);
+  } catch (const PilotError&) {
+    // Something stands in the way; he looks for another way out.
   }
   if (!pilot_.showing(place.button)) return false;
   pilot_.walker().setCrouching(false);
