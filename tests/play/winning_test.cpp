@@ -1,5 +1,7 @@
 #include "enemy/vetla.h"
 #include "flow/day_cycle.h"
+#include "items/hand_slot.h"
+#include "pilot/chores.h"
 #include "pilot/escapist.h"
 #include "pilot/walker.h"
 #include "support/house_test.h"
@@ -85,6 +87,17 @@ TEST_F(WinningFromAnywhere, HeFindsHisWayOutOfAPausedGameABearTrapAndTheCage) {
   Escapist(pilot()).escape();
   EXPECT_EQ(timesPlayed("house/bear_trap_freed"), 1);
   EXPECT_EQ(timesPlayed("house/cage_close"), 1);
+}
+
+// A plank that he let fall on the rotten boards can't be fetched without a plank across them: he takes the spare.
+TEST_F(WinningFromAnywhere, HeLooksForAnotherPlankWhenHisOwnLiesOnTheRottenBoards) {
+  for (int group = 1; group <= placementGroups; ++group) {
+    restart();
+    startGame({.difficulty = Difficulty::easy, .placementGroup = group, .enemies = false});
+    scene().place(hand().newplanka, {10, 14.3f, 14}, noRotation);
+    run(1s);
+    EXPECT_NO_THROW(errandsToEscape(scene())) << "group " << group;
+  }
 }
 
 TEST_F(WinningFromAnywhere, HeComesOutFromUnderTheBed) {

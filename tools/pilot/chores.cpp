@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "house/doors/door_kinds.h"
 #include "house/traps/well.h"
@@ -33,8 +34,15 @@ bool crankFitted(const Scene& scene) { return handIn(scene).brunnsvevsHolder->ve
 bool melonSplit(const Scene& scene) { return bool(scene.find("MelonInside")); }
 bool holeBridged(const Scene& scene) { return handIn(scene).plankaHole->active(); }
 bool noLeverLock(const Scene& scene) { return !scene.find("LeverLock"); }
+/// One that fell onto the rotten boards, or beyond them, can't be had without a plank across them first.
 bool plankToBeHad(const Scene& scene) {
-  return handIn(scene).haveplanka || scene.findWithTag("plankawalk") || scene.findAllWithTag("plankavind").size() > 1;
+  const auto onThisSide = [&](const Ref<Object>& plank) {
+    return std::ranges::none_of(std::array{"Gangway", "FarLoft"}, [&](const char* room) {
+      return scene.lookUp(room)->get<Room>().distanceTo(plank->position() + worldUp) == 0;
+    });
+  };
+  return handIn(scene).haveplanka || std::ranges::any_of(scene.findAllWithTag("plankawalk"), onThisSide) ||
+         scene.findAllWithTag("plankavind").size() > 1;
 }
 
 // Lids and cupboards.
@@ -176,12 +184,22 @@ class Reasoning {
   /// The nearest. The key in the melon counts, though it is switched off until the melon is split.
   Object* itemTagged(std::string_view tag) const {
     const Object& player = handIn(scene_).object();
-    const std::vector<Ref<Object>> items = scene_.findAllWithTag(tag);
+    std::vector<Ref<Object>> items = scene_.findAllWithTag(tag);
+    // Such as a plank that fell onto the rotten boards, which he needs a plank to get to.
+    std::erase_if(items, [&](const Ref<Object>& item) { return liesBehindWhatIsUnderWay(*item); });
     if (!items.empty())
       return std::ranges::min(items, {}, [&](const Ref<Object>& item) { return item->distanceTo(player); }).get();
     for (Object* item : scene_.lookUp("MelonInside")->children())
       if (item->hasTag(tag)) return item;
     return nullptr;
+  }
+
+  bool liesBehindWhatIsUnderWay(const Object& item) const {
+    return std::ranges::any_of(places, [&](const Place& place) {
+      return isIn(item, place) && std::ranges::any_of(place.behind, [&](const Chore* chore) {
+               return std::ranges::count(underWay_, chore) > 0;
+             });
+    });
   }
 
   bool isIn(const Object& thing, const Place& place) const {

@@ -5,6 +5,8 @@
 #include "enemy/noise.h"
 #include "enemy/vetla.h"
 #include "flow/difficulty.h"
+#include "house/doors/door_kinds.h"
+#include "house/doors/door_ray.h"
 #include "pilot/walker.h"
 #include "platform/app/engine.h"
 #include "platform/gui/gui.h"
@@ -288,6 +290,38 @@ bool Lookout::hideIn(const Hide& place, const FloorGrid::Distances& ways) {
   pilot_.liftFingers();
   pilot_.tap(place.button);
   return true;
+}
+
+bool Lookout::shutDoorBehindHim() {
+  // Nearer than this, she would be through before it shuts; further, he need not bother.
+  constexpr float nearest = 6, farthest = 22, reach = openDoors::reach - 0.8f, pastTheLeaf = 1.2f, oncePer = 20;
+  const double now = pilot_.engine().clock().realTime;
+  const Ref<openDoors> ray = pilot_.scene().findComponent<openDoors>();
+  if (!pilot_.senses().hunted() || !ray || !ray->openDoorButton->active()) return false;
+  const Vec3 here = feet();
+  for (const std::string_view tag : {doors::inner.openTag, doors::small.openTag})
+    for (const Ref<Object>& door : pilot_.scene().findAllWithTag(tag)) {
+      const Collider* leaf = door->find<Collider>();
+      if (!leaf ||
+          glm::distance(leaf->worldCenter(), pilot_.engine().graphics().mainCamera()->object().position()) > reach)
+        continue;
+      if (std::ranges::any_of(doorsShut_,
+                              [&](const auto& shut) { return shut.first == door && now - shut.second < oncePer; }))
+        continue;
+      const Vec3 hinge = door->position();
+      const bool sheIsBeyond = std::ranges::any_of(threats_, [&](const Threat& threat) {
+        const Vec3 her = threat.eye - worldUp * (threat.eye.y - hinge.y);
+        const float away = levelDistance(her, here);
+        return away > nearest && away < farthest && glm::dot(horizontal(her - hinge), horizontal(here - hinge)) < 0;
+      });
+      if (!sheIsBeyond || levelDistance(here, hinge) < pastTheLeaf) continue;
+      doorsShut_.emplace_back(door, now);
+      pilot_.liftFingers();
+      pilot_.face(leaf->worldCenter());
+      pilot_.tap(ray->openDoorButton->path());
+      return true;
+    }
+  return false;
 }
 
 void Lookout::runToward(Cell cell, const FloorGrid::Distances& ways) {

@@ -64,6 +64,8 @@ class Lookout {
   /// False if it came to nothing.
   bool hideIn(const Hide& place, const FloorGrid::Distances& ways);
   void runToward(Cell cell, const FloorGrid::Distances& ways);
+  /// While one of them is after him, he shuts a door that he has just come through in her face. True if he did.
+  bool shutDoorBehindHim();
   Vec3 feet();
 
   Pilot& pilot_;
@@ -73,6 +75,7 @@ class Lookout {
   std::vector<Threat> threats_;
   std::vector<float> delays_;  ///< By cell: what a closed door, a bear trap or a noise costs him, in units of walking.
   double nextLook_ = 0;
+  std::vector<std::pair<Ref<Object>, double>> doorsShut_;  ///< And when.
   float sightRange_ = 0;
 };
 

@@ -59,13 +59,10 @@ void Senses::notice() {
   }
 }
 
-bool Senses::perceives(int enemy) const {
-  return impressions_[enemy] && impressions_[enemy]->age(pilot_.engine().clock().realTime) < 0.5f;
-}
-
 bool Senses::hunted() const {
   for (int index = 0; index < enemies; ++index)
-    if (const EnemyAIVetla* enemy = enemyOf(pilot_, index); enemy && enemy->vetlaIsFollow && !enemy->knockedOut())
+    if (const EnemyAIVetla* enemy = enemyOf(pilot_, index);
+        enemy && enemy->live() && enemy->huntPlayer && !enemy->knockedOut())
       return true;
   return false;
 }

@@ -37,9 +37,7 @@ class Senses {
   const std::optional<Impression>& of(int enemy) const { return impressions_[enemy]; }
   /// Where the last noise was that would call them, and when he heard it: they will come and search there.
   const std::optional<Impression>& lastNoise() const { return noise_; }
-  /// Whether he sees or hears her at this moment.
-  bool perceives(int enemy) const;
-  /// She is after him: she runs, and he is in her sight or she at his heels. The music would tell him as much.
+  /// One of them is after him, as the hunt music tells him.
   bool hunted() const;
   void forget();
 
