@@ -23,6 +23,7 @@ void EnemyAIVetla::start() {
   if (!player) player = scene().find("Player");
   if (!playerPos) playerPos = scene().find("Main Camera");
   findWaypoints();
+  findLeaves();
   if (!heardAt_) heardAt_ = scene().place(heardNoise, object());
   drawWaypoint();
   targetDrawnWaypoint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/behaviour.h"
 
@@ -8,6 +9,7 @@ namespace vetla {
 
 class Animation;
 class Animator;
+class LargeDoor;
 class BedView;
 class NavAgent;
 class NavObstacle;
@@ -233,6 +235,8 @@ class EnemyAIVetla : public Behaviour {
   void turnToNearbyPlayer();
 
   // vetla_doors.cpp
+  void findLeaves();
+  void watchClosingLeaves();
   void handleDoors();
   void openClosedDoor(Object& door, std::string_view openClip, Pose waitingPose);
   void forceLockedDoor(Object& door);
@@ -281,9 +285,12 @@ class EnemyAIVetla : public Behaviour {
   void lockSaunaDoor();
 
   bool haltedAtDoor_ = false;
-  bool heldByLeaf_ = false;      ///< This step.
-  OptionalRef<Object> heardAt_;  ///< Her copy of `heardNoise`,
-  bool heardSomewhere_ = false;  ///< which stands where the noise that she answers was made.
+  std::vector<Ref<LargeDoor>> leaves_;  ///< Of the doors that she might be shut out by.
+  float leafAhead_ = 10;                ///< From her feet to a leaf that swings shut before her,
+  Vec3 awayFromLeaf_{0};                ///< and the way back from it.
+  bool heldByLeaf_ = false;             ///< This step.
+  OptionalRef<Object> heardAt_;         ///< Her copy of `heardNoise`,
+  bool heardSomewhere_ = false;         ///< which stands where the noise that she answers was made.
 };
 
 /// The enemy that `part` belongs to, if it is part of one.

@@ -9,6 +9,7 @@
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_watchers.h"
 #include "platform/animation/animation.h"
+#include "platform/navigation/agent.h"
 #include "platform/physics/physics.h"
 
 namespace vetla {
@@ -18,18 +19,51 @@ constexpr float openAfterSeconds = 2;
 constexpr float rattleSeconds = 2;
 constexpr float forceAfterSeconds = 4;
 constexpr float giveUpAfterSeconds = 10;
+constexpr float leafClearance = 1.5f;  ///< From her feet, so that neither her hand nor her bat goes through the leaf.
+constexpr float leafSlack = 0.1f;
+constexpr float closingReach = 3.5f, doorwayHalfWidth = 2;
+constexpr float farFromLeaves = 100;
+constexpr float backOffPace = 1.2f;
 }  // namespace
 
+void EnemyAIVetla::findLeaves() {
+  for (Object* thing : scene().allObjects())
+    if (LargeDoor* leaf = thing->find<LargeDoor>(); leaf && thing->parent()) leaves_.emplace_back(leaf);
+}
+
+// A leaf swung shut across her way may be past her ray before the ray meets it.
+void EnemyAIVetla::watchClosingLeaves() {
+  leafAhead_ = farFromLeaves;
+  for (const Ref<LargeDoor>& leaf : leaves_) {
+    if (!leaf || !leaf->DoorMoving || leaf->DoorOpen) continue;
+    const Object& doorway = *leaf->object().parent();
+    const Vec3 offset = object().position() - doorway.position(), across = horizontal(doorway.forward());
+    const float before = glm::dot(offset, across);
+    const bool near = std::abs(before) < closingReach &&
+                      std::abs(glm::dot(offset, doorway.right())) < doorwayHalfWidth &&
+                      std::abs(offset.y) < doorwayHalfWidth;
+    if (!near || glm::dot(object().forward(), across) * before > 0) continue;
+    heldByLeaf_ = true;
+    leafAhead_ = std::abs(before);
+    awayFromLeaf_ = before < 0 ? -across : across;
+  }
+}
+
 void EnemyAIVetla::handleDoors() {
+  watchClosingLeaves();
   const auto hit = physics().raycast(doorRay->forwardRay(), doorRayLength);
   if (!hit) return findWayClear();
   if (knockedOut()) return;
 
   Object& door = hit->object();
+  const Vec3 ahead = horizontal(object().forward());
+  if (const float reach = hit->distance + glm::dot(doorRay->position() - object().position(), ahead);
+      !door.hasTag(untagged) && reach < leafAhead_) {
+    leafAhead_ = reach;
+    awayFromLeaf_ = -ahead;
+  }
   if (door.hasTag(untagged)) {
-    findWayClear();
-    const LargeDoor* leaf = door.find<LargeDoor>();
-    heldByLeaf_ = leaf && leaf->DoorMoving && !leaf->DoorOpen;
+    if (!heldByLeaf_) findWayClear();
   } else if (door.hasTag(doors::inner.closedTag))
     openClosedDoor(door, doors::inner.openClip, standing);
   else if (door.hasTag(doors::small.closedTag))
@@ -114,8 +148,16 @@ bool EnemyAIVetla::openAfterPause(Object& door, std::string_view openClip) {
 }
 
 void EnemyAIVetla::keepOutOfLeaf() {
-  if (!std::exchange(heldByLeaf_, false) || knockedOut()) return;
-  haltAtDoor();
+  const bool held = std::exchange(heldByLeaf_, false) && !knockedOut();
+  const bool tooNear = held && leafAhead_ < leafClearance;
+  navComponent->updateRotation = !tooNear;
+  if (!held) return;
+  if (!tooNear) return haltAtDoor();
+  // A leaf shut in her face would go through her: she backs away from it, still facing it.
+  const float stepBack = leafClearance - leafAhead_ + navComponent->stoppingDistance;
+  navComponent->setDestination(object().position() + awayFromLeaf_ * stepBack);
+  navComponent->speed = backOffPace;
+  haltedAtDoor_ = true;
 }
 
 void EnemyAIVetla::walkOn() {

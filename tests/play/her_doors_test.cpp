@@ -80,5 +80,37 @@ TEST_F(HerDoors, WithTheTeddyShutDoorsHoldHerUntilSheOpensThemAtOnceAndLockedOne
     }
 }
 
+// However late it is shut, she stops clear of the leaf, and opens it as she would have if she had found it shut.
+TEST_F(HerDoors, ADoorShutInHerFaceHoldsHerClearOfItUntilSheOpensIt) {
+  for (const std::string name : {"Kitchen", "Study", "Bedroom1", "Nursery", "Bedroom3", "Workshop"})
+    for (const float side : {-1, 1}) {
+      SCOPED_TRACE(fmt::format("{} from side {}", name, side));
+      Object& door = object(name + "Door");
+      const DoorKind& kind =
+          door.get<Animation>().clips.contains(std::string(doors::small.closeClip)) ? doors::small : doors::inner;
+      door.get<Animation>().play(kind.openClip);
+      standAtDoor(name, side, 6);
+      ASSERT_TRUE(door.hasTag(kind.openTag)) << door.tag();
+      hunt();
+      enemy().vetlaIsFollow = true;
+      ASSERT_TRUE(runUntil([&] { return beyond() > -1.0f; }, 3s));
+      door.get<Animation>().play(kind.closeClip);
+
+      ASSERT_TRUE(runUntil([&] { return door.hasTag(kind.closedTag); }, 1.5s)) << door.tag();
+      float furthest = beyond();
+      const bool opened = runUntil(
+          [&] {
+            furthest = std::max(furthest, beyond());
+            return !door.hasTag(kind.closedTag);
+          },
+          6s);
+      EXPECT_TRUE(opened);
+      EXPECT_LT(furthest, -1.2f) << "she is at " << describe(enemy().object().position());
+      EXPECT_TRUE(runUntil([&] { return beyond() > 0.5f; }, 4s))
+          << "she is at " << describe(enemy().object().position());
+      run(1.5s);
+    }
+}
+
 }  // namespace
 }  // namespace vetla
