@@ -24,6 +24,7 @@ namespace {
 
 struct Figures {
   double coldLoadSeconds = 0, warmLoadSeconds = 0;
+  double gameMegabytes = 0;  ///< At most, over the load, the wake-up, a chase, a capture and the night.
   double simulationSpeedup = 0;
   int enemyCount = 0;
   Tour tour;
@@ -130,6 +131,7 @@ Figures measure(const Host& host) {
   figures.simulationSpeedup = simulatedSeconds / simulating.seconds();
   hearEverything(pilot);
   loseADay(pilot, firstDay);
+  figures.gameMegabytes = peakMegabytes();
 
   // Afresh, so that the tour finds the house as a day begins.
   pilot.scene().load("Scene");
@@ -146,10 +148,11 @@ void printJson(const Figures& figures) {
   const double p99 = percentile(tour.frames, 99, &TourFrame::milliseconds);
   fmt::print(R"({{"floor_ms": {:.2f}, "frame_median_ms": {:.2f}, "frame_p99_ms": {:.2f}, "sim_speedup": {:.1f}, )"
              R"("house_load_cold_s": {:.3f}, "house_load_warm_s": {:.3f}, "peak_rss_mb": {:.0f}, )"
+             R"("peak_rss_with_tour_mb": {:.0f}, )"
              R"("frame_median_floors": {:.2f}, "frame_p99_floors": {:.2f}, "worst_view_floors": {:.2f}}})"
              "\n",
              floor, median, p99, figures.simulationSpeedup, figures.coldLoadSeconds, figures.warmLoadSeconds,
-             peakMegabytes(), median / floor, p99 / floor, tour.worstView.milliseconds / floor);
+             figures.gameMegabytes, peakMegabytes(), median / floor, p99 / floor, tour.worstView.milliseconds / floor);
 }
 
 void printRooms(const Tour& tour) {
@@ -185,7 +188,10 @@ void printReport(const Figures& figures) {
              figures.enemyCount);
   fmt::print("loading          {:.2f} s to the first picture, {:.2f} s with the shaders compiled before\n",
              figures.coldLoadSeconds, figures.warmLoadSeconds);
-  fmt::print("memory           {:.0f} MB at most, with sound\n", peakMegabytes());
+  fmt::print(
+      "memory           {:.0f} MB at most over a day of the game, with sound; {:.0f} MB by the end of the tour,\n"
+      "                 which loads the house again over the first\n",
+      figures.gameMegabytes, peakMegabytes());
 }
 
 }  // namespace
