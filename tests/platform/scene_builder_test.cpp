@@ -56,6 +56,12 @@ TEST_F(SceneFiles, AMistakeNamesItsFileItsLineAndARemedy) {
       {"{name: A, Animation: {play: Spin}}", R"(there is no clip "Spin")"},
       {"{name: A, Probe: {}, Animation: {clips: {C: {events: {1: ad}}}}}", R"("ad"; did you mean "add"?)"},
       {"{name: A, name: B}", "test.yaml:3: \"name\" is written twice"},
+      {"{name: A, ParticleEmitter: {rate: 1e9}}", R"(test.yaml:3: "rate" must be from 0 to 1000)"},
+      {"{name: A, ParticleEmitter: {rate: -30}}", R"(test.yaml:3: "rate" must be from 0 to 1000)"},
+      {"{name: A, ParticleEmitter: {lifetime: 1e23}}", R"(test.yaml:3: "lifetime" must be from 0 to 60)"},
+      {"{name: A, ParticleEmitter: {fade: [0, 2]}}", R"(test.yaml:3: "fade" must be from 0 to 1)"},
+      {"{name: A, at: [1e39, 0, 0]}", R"(test.yaml:3: "at" must be from -10000 to 10000)"},
+      {"{name: A, Probe: {count: 1e7}}", R"(test.yaml:3: "count" must be from -1000000 to 1000000)"},
       {"{name: A", "test.yaml:"},
   };
   for (const auto& [object, error] : mistakes) {

@@ -4,6 +4,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <fstream>
+
 #include "platform/scene/value.h"
 
 namespace vetla {
@@ -17,9 +19,26 @@ constexpr int longestSide = 8192;
   throw ContentError(fmt::format("{}: not a readable picture ({})", file.string(), reason ? reason : "broken"));
 }
 
+/// Only a PNG or a JPEG reaches the decoder, which would also take other kinds.
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
+  constexpr std::string_view png = "\x89PNG", jpeg = "\xff\xd8";
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  std::vector<std::uint8_t> bytes(error ? 0 : size);
+  if (error || !std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+    throw ContentError(fmt::format("{}: this picture can't be read", file.string()));
+  const std::string_view start(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4));
+  if (!start.starts_with(png) && !start.starts_with(jpeg))
+    throw ContentError(fmt::format("{}: not a PNG or JPEG picture", file.string()));
+  if (!jpegTablesFit(bytes))
+    throw ContentError(fmt::format("{}: not a readable picture (a Huffman table holds too many codes)", file.string()));
+  return bytes;
+}
+
 Vec2 readSize(const std::filesystem::path& file) {
+  const std::vector<std::uint8_t> bytes = readBytes(file);
   int width = 0, height = 0;
-  if (!stbi_info(file.c_str(), &width, &height, nullptr)) failToRead(file);
+  if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, nullptr)) failToRead(file);
   if (std::max(width, height) > longestSide)
     throw ContentError(fmt::format("{}: a picture may be at most {} pixels a side", file.string(), longestSide));
   return {width, height};
@@ -27,15 +46,51 @@ Vec2 readSize(const std::filesystem::path& file) {
 
 }  // namespace
 
+// Walks the segments up to the first scan as the decoder does. Among the scans every marker is found by its two bytes,
+// which nothing else there can hold.
+bool jpegTablesFit(std::span<const std::uint8_t> bytes) {
+  constexpr int marker = 0xFF, startOfImage = 0xD8, endOfImage = 0xD9, startOfScan = 0xDA, huffmanTables = 0xC4;
+  constexpr int mostCodes = 256, countsBytes = 16;
+  const auto at = [&](std::size_t i) -> int { return i < bytes.size() ? bytes[i] : 0; };  // As the decoder reads.
+  const auto lengthAt = [&](std::size_t i) { return at(i) << 8 | at(i + 1); };
+  std::size_t next = 1;
+  while (at(next) == marker) ++next;
+  if (at(0) != marker || at(next++) != startOfImage) return true;
+  bool inScans = false;
+  while (next < bytes.size()) {
+    if (bytes[next++] != marker) continue;
+    while (at(next) == marker) ++next;
+    const int kind = at(next++);
+    if (kind == endOfImage) return true;
+    inScans |= kind == startOfScan;
+    if (kind == huffmanTables) {
+      std::size_t table = next + 2;
+      for (int left = lengthAt(next) - 2; left > 0 && at(table) >> 4 <= 1 && (at(table) & 15) <= 3;) {
+        int codes = 0;
+        for (int i = 1; i <= countsBytes; ++i) codes += at(table + i);
+        if (codes > mostCodes) return false;
+        table += 1 + countsBytes + codes;
+        left -= 1 + countsBytes + codes;
+      }
+      next = table;
+    } else if (!inScans && kind != 0) {
+      next += lengthAt(next);
+    }
+  }
+  return true;
+}
+
 Color Pixels::at(int x, int y) const {
   const std::uint8_t* pixel = &rgba.at((std::size_t(y) * width + x) * channels);
   return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
 Pixels Pixels::read(const std::filesystem::path& file) {
+  const std::vector<std::uint8_t> bytes = readBytes(file);
   Pixels pixels;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-      stbi_load(file.c_str(), &pixels.width, &pixels.height, nullptr, channels), stbi_image_free);
+      stbi_load_from_memory(bytes.data(), int(bytes.size()), &pixels.width, &pixels.height, nullptr, channels),
+      stbi_image_free);
   if (!decoded) failToRead(file);
   pixels.rgba.assign(decoded.get(), decoded.get() + std::size_t(pixels.width) * pixels.height * channels);
   return pixels;

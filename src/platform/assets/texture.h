@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "platform/scene/math.h"
 
 namespace vetla {
+
+/// The picture decoder takes a JPEG's Huffman tables to hold at most 256 codes each, and writes past its own memory
+/// where one holds more. False for a JPEG with such a table wherever the decoder would read one.
+bool jpegTablesFit(std::span<const std::uint8_t> bytes);
 
 /// RGBA, top row first.
 struct Pixels {

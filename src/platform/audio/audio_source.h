@@ -22,7 +22,8 @@ class AudioSource : public Component {
   float minDistance = 4;   ///< At full volume this near,
   float maxDistance = 60;  ///< and silent this far away.
 
-  SCENE_FIELDS(clip, volume, loop, mute, playOnEnable, spatial, minDistance, maxDistance)
+  SCENE_FIELDS(clip, within(volume, 0, 1), loop, mute, playOnEnable, spatial, within(minDistance, 0, 1000),
+               within(maxDistance, 0, 10000))
   SCENE_METHODS(&AudioSource::startSound, &AudioSource::stop)
 
   /// Plays `clip` from its start, or from where it was paused.

@@ -18,7 +18,7 @@ class Canvas : public Component {
   bool modal = false;              ///< Nothing under it can be touched, and the mouse is a finger.
   std::vector<Call> onMissed;      ///< When a finger on a modal canvas finds nothing to press.
 
-  SCENE_FIELDS(referenceSize, modal, onMissed)
+  SCENE_FIELDS(within(referenceSize, 1, 100000), modal, onMissed)
   SCENE_METHODS(&Canvas::open, &Canvas::close)
 
   // For a panel whose components must go on working while it is out of sight.

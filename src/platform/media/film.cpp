@@ -40,12 +40,14 @@ std::vector<Packet> readPackets(const std::filesystem::path& file, bool& gaps) {
   std::vector<Packet> packets;
   for (std::ifstream in(file, std::ios::binary); in;) {
     ogg_sync_wrote(&pages, in.read(ogg_sync_buffer(&pages, chunkBytes), chunkBytes).gcount());
-    for (ogg_page page; int found = ogg_sync_pageout(&pages, &page);) {
+    ogg_page page;
+    for (int found = 0; (found = ogg_sync_pageout(&pages, &page)) != 0;) {
       gaps |= found < 0;
       if (found < 0) continue;
       if (!stream && beginsTheora(page)) stream.emplace(ogg_page_serialno(&page));
       if (!stream || ogg_stream_pagein(&*stream, &page) != 0) continue;
-      for (ogg_packet packet; int out = ogg_stream_packetout(&*stream, &packet);) {
+      ogg_packet packet;
+      for (int out = 0; (out = ogg_stream_packetout(&*stream, &packet)) != 0;) {
         gaps |= out < 0;
         if (out > 0) packets.emplace_back(packet.packet, packet.packet + packet.bytes);
       }

@@ -14,7 +14,8 @@ class NavAgent : public Locomotion {
   float angularSpeed = 360;  ///< Degrees a second.
   bool updateRotation = true;
 
-  SCENE_FIELDS(speed, stoppingDistance, angularSpeed, updateRotation)
+  SCENE_FIELDS(within(speed, 0, 1000), within(stoppingDistance, 0, 1000), within(angularSpeed, 0, 100000),
+               updateRotation)
 
   /// Cheap to repeat. An unreachable place means the nearest reachable one.
   void setDestination(Vec3 destination);

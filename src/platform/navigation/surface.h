@@ -14,7 +14,7 @@ struct AgentSize {
   float climb = 0.5f;
   float slope = 45;  ///< Degrees.
 
-  SCENE_FIELDS(radius, height, climb, slope)
+  SCENE_FIELDS(within(radius, 0.05, 10), within(height, 0.1, 100), within(climb, 0, 100), within(slope, 0, 90))
 };
 
 /// Gives its scene a navigation mesh, built from the solid colliders that are switched on when it is first needed.

@@ -19,7 +19,8 @@ class CharacterController : public Collider {
   float stepOffset = 0.5f;
   float slopeLimit = 50;
 
-  MORE_SCENE_FIELDS(Collider, radius, height, stepOffset, slopeLimit)
+  MORE_SCENE_FIELDS(Collider, within(radius, 0.01, 100), within(height, 0.01, 100), within(stepOffset, 0, 100),
+                    within(slopeLimit, 0, 90))
 
   /// Tells the object's behaviours of each collider it runs into.
   void move(Vec3 motion);

@@ -14,7 +14,7 @@ class RigidBody : public Component {
   bool isKinematic = false;  ///< Change it with `setKinematic`.
   bool useGravity = true;
 
-  SCENE_FIELDS(mass, isKinematic, useGravity)
+  SCENE_FIELDS(within(mass, 0.001, 100000), isKinematic, useGravity)
 
   void setKinematic(bool kinematic);
   Vec3 velocity() const;
@@ -71,7 +71,7 @@ class ConeTwistJoint : public Joint {
   float swingLimit = 45;
   float twistLimit = 20;
 
-  MORE_SCENE_FIELDS(Joint, swingLimit, twistLimit)
+  MORE_SCENE_FIELDS(Joint, within(swingLimit, 0, 180), within(twistLimit, 0, 180))
 };
 
 }  // namespace vetla

@@ -21,7 +21,8 @@ class Camera : public Component {
   /// he moves; what is drawn in front stays where it is.
   float standOff = 0;
 
-  SCENE_FIELDS(fieldOfView, nearClipPlane, farClipPlane, depth, background, textureSize, inFront)
+  SCENE_FIELDS(within(fieldOfView, 1, 179), within(nearClipPlane, 0.001, 100), within(farClipPlane, 0.01, 100000),
+               depth, background, within(textureSize, 0, 4096), inFront)
 
   /// x and y run from 0 to 1 across the view, from its bottom left; z is the distance in front of the camera.
   Vec3 worldToViewport(Vec3 point) const;

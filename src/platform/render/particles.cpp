@@ -27,7 +27,8 @@ void ParticleEmitter::update(float deltaTime) {
   time_ += deltaTime;
   while (!particles_.empty() && ageOf(particles_.front()) >= particles_.front().lifetime) particles_.pop_front();
   if (emit) owed_ += rate * deltaTime;
-  for (; owed_ >= 1; --owed_) spawn(time_ - (owed_ - 1) / rate);
+  for (; owed_ >= 1 && std::ssize(particles_) < mostParticles; --owed_) spawn(time_ - (owed_ - 1) / rate);
+  owed_ = std::min(owed_, 1.0f);  // Those that had no room are not owed later.
   if (collides) collide(deltaTime);
 }
 
@@ -47,7 +48,7 @@ std::vector<Sprite> ParticleEmitter::sprites() const {
 
 void ParticleEmitter::onEnable() {
   engine().graphics().stage().emitters.push_back(this);
-  for (int i = 0; i < burst; ++i) spawn(time_);
+  for (int i = 0; i < burst && std::ssize(particles_) < mostParticles; ++i) spawn(time_);
 }
 
 void ParticleEmitter::onDisable() {

@@ -19,6 +19,9 @@ struct Sprite {
 /// Steam, sparks, sparkles and mist. Particles start out along the object's axes, and are left behind if it moves.
 class ParticleEmitter : public Component {
  public:
+  /// Alive at once. While there are this many, no more are born, whatever the rate.
+  static constexpr int mostParticles = 1000;
+
   bool emit = true;
   float rate = 10;     ///< Particles a second, while `emit` is set.
   int burst = 0;       ///< Particles at once, when it is switched on.
@@ -35,8 +38,8 @@ class ParticleEmitter : public Component {
   bool glows = false;         ///< Adds its light to what is behind, instead of taking the room's.
   bool collides = false;      ///< A particle ends at a collider, and the behaviours of both objects are told.
 
-  SCENE_FIELDS(emit, rate, burst, lifetime, area, velocity, spread, acceleration, size, spin, color, fade, picture,
-               glows, collides)
+  SCENE_FIELDS(emit, within(rate, 0, 1000), within(burst, 0, mostParticles), within(lifetime, 0, 60), area, velocity,
+               spread, acceleration, within(size, 0, 100), spin, color, within(fade, 0, 1), picture, glows, collides)
 
   void update(float deltaTime);
   std::vector<Sprite> sprites() const;

@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
-
-#include "platform/scene/component.h"
 
 namespace vetla {
 namespace {
+
+double sceneNumber(const Value& value) {
+  const double number = value.number();
+  if (std::abs(number) > largestSceneNumber)
+    value.fail(fmt::format("expected a number from {} to {}", -largestSceneNumber, largestSceneNumber));
+  return number;
+}
 
 template <std::size_t count>
 std::array<float, count> readNumbers(const Value& value) {
   if (!value.isList() || value.items().size() != count) value.fail(fmt::format("expected a list of {} numbers", count));
   std::array<float, count> numbers{};
-  std::ranges::transform(value.items(), numbers.begin(), [](const Value& item) { return float(item.number()); });
+  std::ranges::transform(value.items(), numbers.begin(), [](const Value& item) { return float(sceneNumber(item)); });
   return numbers;
 }
 
@@ -35,10 +39,22 @@ std::vector<std::string_view> splitNames(std::string_view names) {
 }  // namespace
 
 std::string_view takeName(std::string_view& names) {
-  const std::size_t end = std::min(names.find(','), names.size());
-  const std::string_view item = names.substr(0, end);
+  std::size_t end = 0;
+  for (int depth = 0; end < names.size() && (names[end] != ',' || depth > 0); ++end)
+    depth += (names[end] == '(') - (names[end] == ')');
+  std::string_view item = names.substr(0, end);
   names.remove_prefix(std::min(end + 1, names.size()));
+  if (const std::size_t open = item.find('('); open != item.npos)
+    item = item.substr(open + 1, item.find(',') - open - 1);
   return item.substr(item.find_last_of(" :") + 1);
+}
+
+void requireWithin(const Value& value, std::string_view name, Range range) {
+  if (value.isList())
+    for (const Value& item : value.items()) requireWithin(item, name, range);
+  if (value.kind() != Value::Kind::number) return;
+  if (value.number() < range.low || value.number() > range.high)
+    value.fail(fmt::format("\"{}\" must be from {} to {}", name, range.low, range.high));
 }
 
 void FieldList::add(std::string_view names, std::initializer_list<Field> fields) {
@@ -78,14 +94,13 @@ void FieldType<bool>::read(bool& field, const Value& value, FieldContext&) { fie
 Value FieldType<bool>::write(const bool& field) { return Value(field); }
 
 void FieldType<int>::read(int& field, const Value& value, FieldContext&) {
-  const double number = value.number();
-  if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
-    value.fail("expected a whole number");
+  const double number = sceneNumber(value);
+  if (number != std::trunc(number)) value.fail("expected a whole number");
   field = int(number);
 }
 Value FieldType<int>::write(const int& field) { return Value(double(field)); }
 
-void FieldType<float>::read(float& field, const Value& value, FieldContext&) { field = float(value.number()); }
+void FieldType<float>::read(float& field, const Value& value, FieldContext&) { field = float(sceneNumber(value)); }
 // By way of its shortest text, so that 0.1 does not come out as 0.10000000149.
 Value FieldType<float>::write(const float& field) { return Value(std::stod(fmt::format("{}", field))); }
 
@@ -129,15 +144,6 @@ Value FieldType<Rect>::write(const Rect& field) { return writeNumbers({field.x, 
 
 void FieldType<Value>::read(Value& field, const Value& value, FieldContext&) { field = value; }
 Value FieldType<Value>::write(const Value& field) { return field; }
-
-Value FieldType<Template>::write(const Template& ref) { return pathOf(ref.get()); }
-
-Value pathOf(const Object* object) { return object ? Value(object->path()) : Value(); }
-Value pathOf(const Component* component) { return component ? pathOf(&component->object()) : Value(); }
-
-void relinkRef(AnyRef& ref, const Counterparts& counterparts) {
-  if (const auto found = counterparts.find(ref.entity()); found != counterparts.end()) ref.pointAt(found->second);
-}
 
 int indexOfName(const Value& name, std::string_view names) {
   const std::vector<std::string_view> all = splitNames(names);

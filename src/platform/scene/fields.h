@@ -14,7 +14,8 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/value.h"
 
-/// Names the public fields that a scene may set, in a component or in a plain record that is itself a field.
+/// Names the public fields that a scene may set, in a component or in a plain record that is itself a field. A field
+/// whose numbers have bounds is named with them: `SCENE_FIELDS(emit, within(rate, 0, 1000))`.
 #define SCENE_FIELDS(...)                \
   template <class List>                  \
   void listFields(List& list) {          \
@@ -40,6 +41,29 @@ struct RefKind {
   bool (*accepts)(Component&) = nullptr;  ///< Null where it points at an object.
   bool isTemplate = false;
 };
+
+/// No number in a scene is further from 0. Beyond it a float has lost its fractions, and a count is past any use.
+inline constexpr double largestSceneNumber = 1e6;
+
+/// The least and the most that a scene may give each number of a field.
+struct Range {
+  double low = -largestSceneNumber, high = largestSceneNumber;
+};
+
+/// A field in `SCENE_FIELDS`, with the range of its numbers.
+template <class T>
+struct Within {
+  T& field;
+  Range range;
+};
+
+template <class T>
+Within<T> within(T& field, double low, double high) {
+  return {field, {low, high}};
+}
+
+/// Fails at the first number in `value`, or in the list that it is, that lies outside the range.
+void requireWithin(const Value& value, std::string_view name, Range range);
 
 /// What reading a field needs of the scene around it.
 class FieldContext {
@@ -73,8 +97,12 @@ struct Field {
   std::string_view name;
   void* address;
   const Operations* operations;
+  Range range;
 
-  void read(const Value& value, FieldContext& context) const { operations->read(address, value, context); }
+  void read(const Value& value, FieldContext& context) const {
+    requireWithin(value, name, range);
+    operations->read(address, value, context);
+  }
   Value write() const { return operations->write(address); }
   bool isUnset() const { return operations->isUnset(address); }
 };
@@ -106,14 +134,14 @@ inline constexpr Field::Operations fieldOperations{
     },
     refKindOf<T>()};
 
-/// Takes the first name off a list such as "a, b" or "&A::a, &A::b".
+/// Takes the first name off a list such as "a, b", "&A::a, &A::b" or "within(a, 0, 1), b".
 std::string_view takeName(std::string_view& names);
 
 class FieldList {
  public:
   template <class... Types>
-  void add(std::string_view names, Types&... fields) {
-    add(names, {Field{{}, &fields, &fieldOperations<Types>}...});
+  void add(std::string_view names, Types&&... fields) {
+    add(names, {fieldOf(fields)...});
   }
 
   auto begin() const { return fields_.begin(); }
@@ -126,6 +154,15 @@ class FieldList {
   void copyFrom(const FieldList& original, const Counterparts& counterparts) const;
 
  private:
+  template <class T>
+  static Field fieldOf(T& field) {
+    return {{}, &field, &fieldOperations<T>, {}};
+  }
+  template <class T>
+  static Field fieldOf(Within<T>& bounded) {
+    return {{}, &bounded.field, &fieldOperations<T>, bounded.range};
+  }
+
   void add(std::string_view names, std::initializer_list<Field> fields);
   std::vector<Field> fields_;
 };

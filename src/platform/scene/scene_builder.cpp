@@ -17,6 +17,8 @@ namespace {
 
 /// Deeper than this, a prefab must be naming itself.
 constexpr int deepestNesting = 40;
+/// The house is a few hundred units across; beyond this, physics and drawing lose their precision.
+constexpr double farthest = 10000;
 
 template <class T>
 T readAs(const Value& value, Object& object) {
@@ -118,6 +120,7 @@ std::vector<const Value*> SceneBuilder::withPrefabs(const Value& description) {
 }
 
 void SceneBuilder::applyKey(Object& object, const std::string& key, const Value& value) {
+  if (key == "at") requireWithin(value, key, {-farthest, farthest});
   if (key == "name")
     object.setName(value.text());
   else if (key == "at")
@@ -125,7 +128,7 @@ void SceneBuilder::applyKey(Object& object, const std::string& key, const Value&
   else if (key == "turn")
     object.setLocalAngles(readAs<Vec3>(value, object));
   else if (key == "scale")
-    object.setLocalScale(value.isList() ? readAs<Vec3>(value, object) : Vec3(float(value.number())));
+    object.setLocalScale(value.isList() ? readAs<Vec3>(value, object) : Vec3(readAs<float>(value, object)));
   else if (key == "tag")
     object.setTag(value.text());
   else if (key == "layer")

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "platform/app/program.h"
 #include "platform/assets/assets.h"
 #include "support/game_test.h"
 #include "support/shapes.h"
@@ -90,7 +93,8 @@ TEST_F(ModelFile, ABrokenOneIsAnErrorThatNamesIt) {
            {R"("joints": [1])", R"("joints": [9])", "no node 9"},
            {R"("name": "Bone")", R"("children": [0])", "tree"},
            {R"("sampler": 0)", R"("sampler": 3)", "no sampler 3"},
-           {"wood.png", "stone.png", "stone.png"}}) {
+           {"wood.png", "stone.png", "stone.png"},
+           {R"("uri": "wood.png")", R"("uri": ".")", "can't be read"}}) {
     SCOPED_TRACE(damage.is);
     expectRefused(packed(std::string(triangle).replace(triangle.find(damage.was), damage.was.size(), damage.is)),
                   damage.why);
@@ -108,6 +112,23 @@ TEST(PictureFile, ABrokenOneIsAnErrorThatNamesIt) {
   pictureOf(8, std::vector(64, Color{}))->pixels().writePng(cut);
   std::filesystem::resize_file(cut, 50);
   EXPECT_THAT([&] { Pixels::read(cut); }, ThrowsMessage<ContentError>(HasSubstr("cut.png")));
+}
+
+// The decoder would write past the end of its table, and takes a JPEG's first marker after any number of 0xFF.
+TEST(PictureFile, AJpegWithAnOverfullHuffmanTableIsRefusedBeforeItIsDecoded) {
+  const ScratchFolder folder;
+  std::ifstream real(findGameRoot() / "assets/pictures/traps/lamp_red.jpg", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(real), {}};
+  const std::size_t table = bytes.find("\xff\xc4");
+  ASSERT_NE(table, std::string::npos);
+  bytes.replace(table + 5, 16, std::string(16, '\x20'));
+  for (const auto& [overfull, why] : {std::pair{bytes, "Huffman table"}, {"\xff" + bytes, "not a PNG or JPEG"}}) {
+    const std::filesystem::path file = folder.write("overfull.jpg", overfull);
+    for (const auto& read :
+         std::initializer_list<std::function<void()>>{[&] { Texture{file}; }, [&] { Pixels::read(file); }})
+      EXPECT_THAT(read, ThrowsMessage<ContentError>(AllOf(HasSubstr("overfull.jpg"), HasSubstr(why))));
+    EXPECT_FALSE(jpegTablesFit({reinterpret_cast<const std::uint8_t*>(overfull.data()), overfull.size()}));
+  }
 }
 
 }  // namespace

@@ -168,5 +168,16 @@ TEST_F(World, ParticlesShowAndDieOutOnceTheEmissionStops) {
   EXPECT_THAT(seen(), Looks(black));
 }
 
+TEST_F(World, HoweverFastAnEmitterIsToldToEmitItKeepsABoundedCrowd) {
+  stage("- {name: Sparks, ParticleEmitter: {rate: 1000, burst: 1000, lifetime: 60}}");
+  ParticleEmitter& sparks = get<ParticleEmitter>("Sparks");
+  sparks.rate = 1e6f;  // As a behaviour may set it.
+  runFrame();
+  EXPECT_EQ(std::ssize(sparks.sprites()), ParticleEmitter::mostParticles);
+  sparks.rate = 10;
+  run(59s);
+  EXPECT_LT(std::ssize(sparks.sprites()), ParticleEmitter::mostParticles);
+}
+
 }  // namespace
 }  // namespace vetla
