@@ -1,6 +1,9 @@
 #include "platform/audio/audio.h"
 
+#include <gmock/gmock.h>
 #include <sndfile.hh>
+
+#include <fstream>
 
 #include "platform/app/program.h"
 #include "platform/assets/assets.h"
@@ -102,6 +105,16 @@ TEST_F(Mix, ASoundAtAPointOutlastsItsSourceAndAClipEndsOnTime) {
   engine().audio().playAtPoint(fan.clip, {2, 0, 0});
   fan.object().destroy();
   EXPECT_GT(loudness(), 0.002f);
+}
+
+// Decoding it would take more memory than there is.
+TEST(SoundFile, OneWhoseHeaderGivesARateNoSoundHasIsRefusedAtLoad) {
+  const ScratchFolder folder;
+  std::ifstream real(findGameRoot() / "assets/sounds/ui/click.ogg", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(real), {}};
+  bytes.replace(bytes.find("\x01vorbis") + 12, 4, "\xff\xff\xff\x3f");
+  EXPECT_THAT([&] { SoundClip("odd", folder.write("odd.ogg", bytes)); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("odd rate")));
 }
 
 struct DamagedSound : GameTest {};

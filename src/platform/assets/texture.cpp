@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <array>
 #include <fstream>
 
 #include "platform/scene/value.h"
@@ -30,8 +31,8 @@ std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
   const std::string_view start(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4));
   if (!start.starts_with(png) && !start.starts_with(jpeg))
     throw ContentError(fmt::format("{}: not a PNG or JPEG picture", file.string()));
-  if (!jpegTablesFit(bytes))
-    throw ContentError(fmt::format("{}: not a readable picture (a Huffman table holds too many codes)", file.string()));
+  if (!jpegTablesAreSound(bytes))
+    throw ContentError(fmt::format("{}: not a readable picture (its Huffman tables are broken)", file.string()));
   return bytes;
 }
 
@@ -48,34 +49,45 @@ Vec2 readSize(const std::filesystem::path& file) {
 
 // Walks the segments up to the first scan as the decoder does. Among the scans every marker is found by its two bytes,
 // which nothing else there can hold.
-bool jpegTablesFit(std::span<const std::uint8_t> bytes) {
+bool jpegTablesAreSound(std::span<const std::uint8_t> bytes) {
   constexpr int marker = 0xFF, startOfImage = 0xD8, endOfImage = 0xD9, startOfScan = 0xDA, huffmanTables = 0xC4;
-  constexpr int mostCodes = 256, countsBytes = 16;
+  constexpr int mostCodes = 256, countsBytes = 16, lastCoefficient = 63;
   const auto at = [&](std::size_t i) -> int { return i < bytes.size() ? bytes[i] : 0; };  // As the decoder reads.
   const auto lengthAt = [&](std::size_t i) { return at(i) << 8 | at(i + 1); };
   std::size_t next = 1;
   while (at(next) == marker) ++next;
   if (at(0) != marker || at(next++) != startOfImage) return true;
+  std::array<bool, 8> given{};  // Four tables for the first coefficient of each block, and four for the others.
   bool inScans = false;
   while (next < bytes.size()) {
     if (bytes[next++] != marker) continue;
     while (at(next) == marker) ++next;
     const int kind = at(next++);
     if (kind == endOfImage) return true;
-    inScans |= kind == startOfScan;
     if (kind == huffmanTables) {
       std::size_t table = next + 2;
       for (int left = lengthAt(next) - 2; left > 0 && at(table) >> 4 <= 1 && (at(table) & 15) <= 3;) {
         int codes = 0;
         for (int i = 1; i <= countsBytes; ++i) codes += at(table + i);
         if (codes > mostCodes) return false;
+        given.at((at(table) >> 4) * 4 + (at(table) & 15)) = true;
         table += 1 + countsBytes + codes;
         left -= 1 + countsBytes + codes;
       }
       next = table;
-    } else if (!inScans && kind != 0) {
-      next += lengthAt(next);
+      continue;
     }
+    if (kind == startOfScan) {
+      inScans = true;
+      const std::size_t components = at(next + 2), spectrum = next + 3 + 2 * components;
+      const bool firstCoefficient = at(spectrum) == 0, others = at(spectrum + 1) > 0;
+      for (std::size_t i = 0; i < components; ++i) {
+        const int tables = at(next + 4 + 2 * i);
+        if ((firstCoefficient && !given.at((tables >> 4) & 3)) || (others && !given.at(4 + (tables & 3)))) return false;
+      }
+      if (at(spectrum + 1) > lastCoefficient) return true;  // The decoder refuses it.
+    }
+    if (!inScans && kind != 0) next += lengthAt(next);
   }
   return true;
 }

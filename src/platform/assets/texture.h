@@ -12,9 +12,10 @@
 
 namespace vetla {
 
-/// The picture decoder takes a JPEG's Huffman tables to hold at most 256 codes each, and writes past its own memory
-/// where one holds more. False for a JPEG with such a table wherever the decoder would read one.
-bool jpegTablesFit(std::span<const std::uint8_t> bytes);
+/// The picture decoder takes a JPEG's Huffman tables to hold at most 256 codes each and a scan to use only tables that
+/// were given, and otherwise reads and writes past its own memory. False for a JPEG that breaks either, wherever the
+/// decoder would read it.
+bool jpegTablesAreSound(std::span<const std::uint8_t> bytes);
 
 /// RGBA, top row first.
 struct Pixels {

@@ -68,14 +68,16 @@ Header readWithDecoder(const std::filesystem::path& file) {
 }  // namespace
 
 SoundClip::SoundClip(std::string name, std::filesystem::path file) : name_(std::move(name)), file_(std::move(file)) {
-  constexpr int longestSeconds = 600;
+  constexpr int longestSeconds = 600, lowestRate = 8000, highestRate = 192000;
   const std::optional<Header> quick = readOggVorbis(file_);
   const Header header = quick ? *quick : readWithDecoder(file_);
   channels_ = header.channels;
   sampleRate_ = header.sampleRate;
   frames_ = header.frames;
-  if (sampleRate_ <= 0 || channels_ < 1 || channels_ > 2 || frames_ <= 0 || seconds() > longestSeconds)
-    throw ContentError(fmt::format("{}: this sound is cut short, too long or has too many channels", file_.string()));
+  if (sampleRate_ < lowestRate || sampleRate_ > highestRate || channels_ < 1 || channels_ > 2 || frames_ <= 0 ||
+      seconds() > longestSeconds)
+    throw ContentError(fmt::format("{}: this sound is cut short or too long, or has too many channels or an odd rate",
+                                   file_.string()));
 }
 
 std::vector<float> SoundClip::decode() const {

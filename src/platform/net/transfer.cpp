@@ -97,7 +97,7 @@ Reply decodePicture(Reply reply, int longestSide) {
   const std::string bytes = std::exchange(reply.text, {});
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   Pixels pixels;
-  if (!(bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8")) || !jpegTablesFit({data, bytes.size()}) ||
+  if (!(bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8")) || !jpegTablesAreSound({data, bytes.size()}) ||
       !stbi_info_from_memory(data, int(bytes.size()), &pixels.width, &pixels.height, nullptr))
     return failedReply("it is no PNG or JPEG picture");
   if (std::max(pixels.width, pixels.height) > Net::longestPictureSide) return failedReply(tooLarge);

@@ -114,21 +114,24 @@ TEST(PictureFile, ABrokenOneIsAnErrorThatNamesIt) {
   EXPECT_THAT([&] { Pixels::read(cut); }, ThrowsMessage<ContentError>(HasSubstr("cut.png")));
 }
 
-// The decoder would write past the end of its table, and takes a JPEG's first marker after any number of 0xFF.
-TEST(PictureFile, AJpegWithAnOverfullHuffmanTableIsRefusedBeforeItIsDecoded) {
+// The decoder would read and write past its tables, and takes a JPEG's first marker after any number of 0xFF.
+TEST(PictureFile, AJpegWithBrokenHuffmanTablesIsRefusedBeforeItIsDecoded) {
   const ScratchFolder folder;
   std::ifstream real(findGameRoot() / "assets/pictures/traps/lamp_red.jpg", std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(real), {}};
-  const std::size_t table = bytes.find("\xff\xc4");
-  ASSERT_NE(table, std::string::npos);
-  bytes.replace(table + 5, 16, std::string(16, '\x20'));
-  for (const auto& [overfull, why] : {std::pair{bytes, "Huffman table"}, {"\xff" + bytes, "not a PNG or JPEG"}}) {
-    const std::filesystem::path file = folder.write("overfull.jpg", overfull);
+  const std::string whole{std::istreambuf_iterator<char>(real), {}};
+  std::string overfull = whole, unknown = whole;
+  overfull.replace(whole.find("\xff\xc4") + 5, 16, std::string(16, '\x20'));
+  unknown[whole.find("\xff\xda") + 6] =
+      '\x03';  // The first component's tables: the first of one kind, the fourth of the other.
+  for (const auto& [bytes, why] :
+       {std::pair{overfull, "Huffman tables"}, {"\xff" + overfull, "not a PNG or JPEG"}, {unknown, "Huffman tables"}}) {
+    const std::filesystem::path file = folder.write("broken.jpg", bytes);
     for (const auto& read :
          std::initializer_list<std::function<void()>>{[&] { Texture{file}; }, [&] { Pixels::read(file); }})
-      EXPECT_THAT(read, ThrowsMessage<ContentError>(AllOf(HasSubstr("overfull.jpg"), HasSubstr(why))));
-    EXPECT_FALSE(jpegTablesFit({reinterpret_cast<const std::uint8_t*>(overfull.data()), overfull.size()}));
+      EXPECT_THAT(read, ThrowsMessage<ContentError>(AllOf(HasSubstr("broken.jpg"), HasSubstr(why))));
+    EXPECT_FALSE(jpegTablesAreSound({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
   }
+  EXPECT_TRUE(jpegTablesAreSound({reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size()}));
 }
 
 }  // namespace
