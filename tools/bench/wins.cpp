@@ -37,6 +37,7 @@ struct SetUp {
   int group;
   bool allLocks;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the comparison with 0 that this writes.
   auto operator<=>(const SetUp&) const = default;
   std::string name() const {
     return fmt::format("{} group {} {}", nameOf(mode), group, allLocks ? "every lock" : "its own locks");

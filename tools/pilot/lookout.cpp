@@ -187,11 +187,11 @@ bool Lookout::inSight(const Threat& threat, Cell cell) const {
   return known > 0;
 }
 
-float Lookout::leeway(Cell cell, float seconds, bool counted) const {
+float Lookout::leeway(Cell cell, float seconds, bool withSight) const {
   float least = INFINITY;
   for (const Threat& threat : threats_) {
     least = std::min(least, threat.distanceTo[cell] - herReach - threat.speed * std::min(seconds, threat.seconds));
-    if (counted && inSight(threat, cell)) least = std::min(least, -1.0f);
+    if (withSight && inSight(threat, cell)) least = std::min(least, -1.0f);
   }
   return least;
 }

@@ -53,8 +53,9 @@ class Lookout {
   void markDelays();
   Threat threatFrom(const EnemyAIVetla& enemy, const Impression& impression);
   bool inSight(const Threat& threat, Cell cell) const;
-  /// How far out of their reach he would be on that cell, so long from now.
-  float leeway(Cell cell, float seconds, bool inTheirSight = true) const;
+  /// How far out of their reach he would be on that cell, so long from now; with `withSight`, less than
+  /// nothing where one of them would see him.
+  float leeway(Cell cell, float seconds, bool withSight = true) const;
   Cell lastCellOnTheWayTo(Object& thing);
   FloorGrid::Distances safeWays(Cell from);
   Cell bestRefuge(const FloorGrid::Distances& ways, Cell from) const;
