@@ -70,7 +70,7 @@ class ClipPlayer : public Component {
   float groundSpeed_ = 0;
 };
 
-class Animation : public ClipPlayer {
+class Animation final : public ClipPlayer {
  public:
   SCENE_METHODS(&Animation::playClip)
 

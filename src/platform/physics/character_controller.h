@@ -12,7 +12,7 @@ struct ControllerHit {
 
 /// An upright capsule, centred on its object, that slides along what it meets and steps over what is low.
 /// It shoves light bodies aside, and neither stands on them nor is stopped by them.
-class CharacterController : public Collider {
+class CharacterController final : public Collider {
  public:
   float radius = 0.5f;
   float height = 2.76f;  ///< Change it with `setHeight`.

@@ -8,7 +8,7 @@ class Body;
 
 /// Lets its object, with the colliders at and below it, fall and be pushed. A kinematic one is moved by others.
 /// Bodies that are nested in one body, as the bones of a ragdoll are, pass through each other.
-class RigidBody : public Component {
+class RigidBody final : public Component {
  public:
   float mass = 1;
   bool isKinematic = false;  ///< Change it with `setKinematic`.

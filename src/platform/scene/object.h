@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -63,6 +64,15 @@ class Object final : public Entity {
   bool answers(Callback callback) const { return (callbacks_ & unsigned(callback)) != 0; }
   template <class T>
   T* find() const {
+    // A kind that nothing derives from is known by its registered type, without asking each component what it is.
+    if constexpr (std::is_final_v<T>) {
+      static const ComponentType* const wanted = findComponentType(typeid(T));
+      if (wanted) {
+        for (const auto& component : components_)
+          if (&component->type() == wanted) return static_cast<T*>(component.get());
+        return nullptr;
+      }
+    }
     for (const auto& component : components_)
       if (auto* found = dynamic_cast<T*>(component.get())) return found;
     return nullptr;
