@@ -48,6 +48,12 @@ Object& Object::child(std::size_t index) const {
   return *children_[index];
 }
 
+Component* Object::findOfType(const ComponentType& type) const {
+  for (const auto& component : components_)
+    if (&component->type() == &type) return component.get();
+  return nullptr;
+}
+
 Object* Object::findDescendant(std::string_view name) const {
   for (Object* child : children_)
     if (child->name_ == name) return child;

@@ -67,11 +67,7 @@ class Object final : public Entity {
     // A kind that nothing derives from is known by its registered type, without asking each component what it is.
     if constexpr (std::is_final_v<T>) {
       static const ComponentType* const wanted = findComponentType(typeid(T));
-      if (wanted) {
-        for (const auto& component : components_)
-          if (&component->type() == wanted) return static_cast<T*>(component.get());
-        return nullptr;
-      }
+      if (wanted) return static_cast<T*>(findOfType(*wanted));
     }
     for (const auto& component : components_)
       if (auto* found = dynamic_cast<T*>(component.get())) return found;
@@ -130,6 +126,7 @@ class Object final : public Entity {
   Mat4 drawnMatrix() const;
 
  private:
+  Component* findOfType(const ComponentType& type) const;
   friend class Scene;
   friend class SceneBuilder;
 
