@@ -78,11 +78,12 @@ void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
     for (const Surface& surface : mesh->surfaces) pictures.push_back({surface.material.texture, Sampling::tiled});
   }
   textures_.prepare(std::move(pictures));
-  // A software driver holds every draw's state until it is flushed, and these are many draws.
-  constexpr int rehearsalsAFlush = 4;
+  // A software driver holds every draw's state until it has been drawn, and these are many draws. Waiting for them
+  // lets it go; a flush alone left some of it behind at every load, so memory grew with each visit to the house.
+  constexpr int rehearsalsAFinish = 4;
   for (std::size_t i = 0; i < unseen.size(); ++i) {
     rehearse(*unseen[i].first, unseen[i].second);
-    if (i % rehearsalsAFlush == rehearsalsAFlush - 1) glFlush();
+    if (i % rehearsalsAFinish == rehearsalsAFinish - 1) glFinish();
   }
 }
 
