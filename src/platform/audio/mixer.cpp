@@ -79,7 +79,7 @@ class Mixer::Stream {
     free_.assign(buffers_.begin(), buffers_.end());
     const std::int64_t offset = std::llround(offsetSeconds * float(sound_->sampleRate()));
     const std::int64_t start = std::max<std::int64_t>(0, offset - leadFrames);
-    head_.resize(std::size_t(2 * sound_->channels()));
+    head_.resize(2 * std::size_t(sound_->channels()));
     if (!readInto(head_, 2) || file_.seek(start, SEEK_SET) != start) {
       fail();
       return;

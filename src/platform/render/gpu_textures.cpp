@@ -61,7 +61,7 @@ Pixels halved(const Pixels& larger) {
             std::floor(glm::mix(at(top, horizontal.first), at(top, horizontal.second), horizontal.weight) + 0.5f);
         const float lower =
             std::floor(glm::mix(at(bottom, horizontal.first), at(bottom, horizontal.second), horizontal.weight) + 0.5f);
-        *out++ = std::uint8_t(glm::mix(upper, lower, vertical.weight) + 0.5f);
+        *out++ = std::uint8_t(std::floor(glm::mix(upper, lower, vertical.weight) + 0.5f));
       }
   }
   return smaller;

@@ -27,7 +27,7 @@ class WorldPass {
     Color fogColor, background;
   };
 
-  void rehearse(const Renderer& renderer, const Mesh& mesh);
+  void rehearse(const Renderer& renderer, const Mesh& source);
   void setState(const Draw& draw, const Setting& setting);
   void setShader(const Draw& draw, const Setting& setting);
   void submit(const Draw& draw, DrawCounts& counts);
