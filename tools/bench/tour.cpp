@@ -216,7 +216,8 @@ class Tourist {
       place.player->setActive(false);
       for (Object* above = &eye; above; above = above->parent())
         if (!above->activeSelf()) switchedOn.push_back(above);
-      for (Object* object : switchedOn | std::views::reverse) object->setActive(true);
+      // The outermost first, so that each wakes inside a live parent.
+      std::for_each(switchedOn.rbegin(), switchedOn.rend(), [](Object* object) { object->setActive(true); });
 
       Vec3 forward = eye.rotation() * worldForward;
       forward = glm::normalize(fromAngles({0, turn, 0}) * Vec3(forward.x, 0, forward.z));
