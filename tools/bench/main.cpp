@@ -201,18 +201,23 @@ int main(int argumentCount, char** arguments) {
   using namespace vetla;
   Host host;
   bool json = false, wins = false, loadOnly = false;
-  int seeds = 20, jobs = 4;
+  WinsChoice choice;
   CommandLine commandLine("Measures how fast the house loads, runs and draws, or how often a careful player wins.",
                           host);
   commandLine.flag("--json", json, "Print the main figures alone, as one JSON object");
   commandLine.flag("--wins", wins, "Play whole games with both enemies awake, and print how often each mode is won");
-  commandLine.option("--seeds", seeds, "With --wins: games for each mode, with its own locks and with every lock (20)");
-  commandLine.option("--jobs", jobs, "With --wins: games played at once, each in a process of its own (4)");
+  commandLine.option("--seeds", choice.seeds,
+                     "With --wins: games for each mode, with its own locks and with every lock (20)");
+  commandLine.option("--jobs", choice.jobs, "With --wins: games played at once, each in a process of its own (4)");
+  commandLine.option("--mode", choice.mode, "With --wins: play this mode alone: easy, normal, hard or extrem");
+  commandLine.option("--locks", choice.locks,
+                     "With --wins: own (each mode's own locks) or every (every lock) alone; both when left out");
+  commandLine.option("--group", choice.group, "With --wins: the seeds of this placement group alone (1 to 5)");
   commandLine.flag("--load-only", loadOnly, "Print the seconds that the house takes to load, and nothing else");
 
   return commandLine.run(argumentCount, arguments, [&] {
     host.root = findGameRoot();
-    if (wins) return measureWins(host, seeds, jobs);
+    if (wins) return measureWins(host, choice);
     host.sound = SoundOutput::loopback;
     if (loadOnly) {
       Pilot pilot(host);

@@ -13,6 +13,7 @@
 #include <map>
 #include <new>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "bench/stopwatch.h"
@@ -63,12 +64,30 @@ struct Board {
   std::span<Outcome> outcomes;
 };
 
-std::vector<Game> gamesFor(int seeds) {
+std::vector<Difficulty> modesChosen(const std::string& name) {
+  if (name.empty()) return {modes.begin(), modes.end()};
+  for (const Difficulty mode : modes)
+    if (nameOf(mode) == name) return {mode};
+  throw std::runtime_error(fmt::format("--mode {} is none of easy, normal, hard and extrem", name));
+}
+
+std::vector<bool> locksChosen(const std::string& name) {
+  if (name.empty()) return {false, true};
+  if (name == "own") return {false};
+  if (name == "every") return {true};
+  throw std::runtime_error(fmt::format("--locks {} is neither own nor every", name));
+}
+
+std::vector<Game> gamesFor(const WinsChoice& choice) {
+  if (choice.group < 0 || choice.group > placementGroups)
+    throw std::runtime_error(fmt::format("--group {} is no placement group: 1 to {}", choice.group, placementGroups));
   std::vector<Game> games;
-  for (const bool allLocks : {false, true})
-    for (const Difficulty mode : modes)
-      for (int seed = 1; seed <= seeds; ++seed)
-        games.push_back({{mode, (seed - 1) % placementGroups + 1, allLocks}, std::uint32_t(seed)});
+  for (const bool allLocks : locksChosen(choice.locks))
+    for (const Difficulty mode : modesChosen(choice.mode))
+      for (int seed = 1; seed <= choice.seeds; ++seed) {
+        const int group = (seed - 1) % placementGroups + 1;
+        if (choice.group == 0 || choice.group == group) games.push_back({{mode, group, allLocks}, std::uint32_t(seed)});
+      }
   return games;
 }
 
@@ -134,9 +153,14 @@ void printRates(const std::vector<Game>& games, const Board& board) {
   }
   fmt::print("\n{:<8}{:>18}{:>18}\n", "mode", "its own locks", "every lock");
   for (const Difficulty mode : modes) {
+    if (std::ranges::none_of(games, [mode](const Game& game) { return game.setUp.mode == mode; })) continue;
     fmt::print("{:<8}", nameOf(mode));
     for (const bool allLocks : {false, true}) {
       const Tally& tally = byMode[{allLocks, mode}];
+      if (tally.played == 0) {
+        fmt::print("{:>18}", "-");
+        continue;
+      }
       fmt::print("{:>18}", fmt::format("{:.0f} % of {}", 100.0 * tally.won / std::max(tally.played, 1), tally.played));
     }
     fmt::print("\n");
@@ -154,8 +178,9 @@ void printRates(const std::vector<Game>& games, const Board& board) {
 
 }  // namespace
 
-int measureWins(const Host& host, int seeds, int jobs) {
-  const std::vector<Game> games = gamesFor(seeds);
+int measureWins(const Host& host, const WinsChoice& choice) {
+  const int jobs = choice.jobs;
+  const std::vector<Game> games = gamesFor(choice);
   const std::size_t bytes = sizeof(Outcome) * games.size() + sizeof(std::atomic<int>);
   void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) throw std::runtime_error("no memory to share between the players");
