@@ -139,4 +139,9 @@ void Texture::replace(Pixels pixels) {
   ++revision_;
 }
 
+Pixels& Texture::repaint() {
+  ++revision_;
+  return pixels_;
+}
+
 }  // namespace vetla

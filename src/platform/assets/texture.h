@@ -41,6 +41,9 @@ class Texture {
   Pixels pixels() const;
   /// For pictures that move: a video, the device's camera.
   void replace(Pixels pixels);
+  /// For a picture made in memory that its maker paints on where it lies, with no copy of its own: its pixels, which
+  /// count as replaced.
+  Pixels& repaint();
   /// How often it has been replaced.
   unsigned revision() const { return revision_; }
 

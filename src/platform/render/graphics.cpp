@@ -22,6 +22,16 @@ void returnFreedMemory() {
 #endif
 }
 
+/// Loading makes and frees many large blocks: pictures, their mipmaps, the driver's copies. Each gets pages of its own,
+/// handed back to the system as soon as it is freed. Left to itself, the heap takes them in once the first large block
+/// is freed, so that each later load holds the last one's freed pictures beside its own.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int largeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
 }  // namespace
 
 /// All that needs a GL context.
@@ -44,7 +54,9 @@ struct Graphics::Device {
 };
 
 Graphics::Graphics(Engine& engine)
-    : engine_(engine), stage_(std::make_unique<Stage>()), painter_(std::make_unique<Painter>()) {}
+    : engine_(engine), stage_(std::make_unique<Stage>()), painter_(std::make_unique<Painter>()) {
+  keepLargeBlocksApart();
+}
 
 Graphics::~Graphics() = default;
 
@@ -84,6 +96,8 @@ void Graphics::leaveScene() {
   device_->textures.forgetUnused();
   // The driver lets go of them once nothing that it has yet to draw needs them.
   glFinish();
+  // So that the next scene's loading starts from what this one gave back, and never holds the two at once.
+  returnFreedMemory();
 }
 
 void Graphics::drawTextureCameras(const Painting& painting) {

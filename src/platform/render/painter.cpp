@@ -76,7 +76,6 @@ Vec2 Painter::measureText(std::string_view text, float wrapWidth, const TextStyl
 }
 
 Painting Painter::finish() {
-  typesetter_->publish();
   clip_.reset();
   return std::exchange(painting_, {});
 }

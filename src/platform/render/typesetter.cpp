@@ -128,19 +128,14 @@ const Typesetter::Glyph& Typesetter::glyph(char32_t code, const TextStyle& style
   if (std::min(size.x, size.y) == 0 || std::max(size.x, size.y) >= sheetSide) return glyphs_[key];
 
   const glm::ivec2 corner = reserve(size);
+  Pixels& sheet = sheet_->repaint();
   for (int y = 0; y < size.y; ++y)
     for (int x = 0; x < size.x; ++x)
-      sheetPixels_.rgba[((corner.y + y) * sheetSide + corner.x + x) * 4 + 3] =
-          drawn.bitmap.buffer[y * drawn.bitmap.pitch + x];
-  sheetChanged_ = true;
+      sheet.rgba[((corner.y + y) * sheetSide + corner.x + x) * 4 + 3] = drawn.bitmap.buffer[y * drawn.bitmap.pitch + x];
 
   const Vec4 part = Vec4(corner.x, sheetSide - corner.y - size.y, size) / float(sheetSide);
   const Vec4 box(drawn.bitmap_left, drawn.bitmap_top - size.y, size);
   return glyphs_[key] = {sheet_, {part.x, part.y, part.z, part.w}, {box.x, box.y, box.z, box.w}};
-}
-
-void Typesetter::publish() {
-  if (std::exchange(sheetChanged_, false)) sheet_->replace(sheetPixels_);
 }
 
 Typesetter::Face& Typesetter::face(Font font) {
@@ -177,13 +172,12 @@ glm::ivec2 Typesetter::reserve(glm::ivec2 size) {
 
 /// The full sheet lives on for as long as this frame's painting needs it.
 void Typesetter::startSheet() {
-  publish();
   glyphs_.clear();
   cursor_ = {0, 0};
   rowHeight_ = 0;
-  sheetPixels_ = {sheetSide, sheetSide, std::vector<std::uint8_t>(sheetSide * sheetSide * 4, 255)};
-  for (std::size_t alpha = 3; alpha < sheetPixels_.rgba.size(); alpha += 4) sheetPixels_.rgba[alpha] = 0;
-  sheet_ = std::make_shared<Texture>("letters", Pixels{});
+  Pixels blank{sheetSide, sheetSide, std::vector<std::uint8_t>(sheetSide * sheetSide * 4, 255)};
+  for (std::size_t alpha = 3; alpha < blank.rgba.size(); alpha += 4) blank.rgba[alpha] = 0;
+  sheet_ = std::make_shared<Texture>("letters", std::move(blank));
 }
 
 }  // namespace vetla

@@ -42,9 +42,8 @@ class Typesetter {
 
   /// A width of 0 wraps nothing.
   Block layOut(std::string_view text, float wrapWidth, const TextStyle& style);
+  /// Draws it on its sheet the first time it is asked for.
   const Glyph& glyph(char32_t code, const TextStyle& style);
-  /// Puts the glyphs that are new on their sheet.
-  void publish();
 
  private:
   struct Closer {
@@ -69,8 +68,6 @@ class Typesetter {
   std::map<Font, Face> faces_;
   std::map<std::tuple<Font, int, char32_t>, Glyph> glyphs_;
   Picture sheet_;
-  Pixels sheetPixels_;
-  bool sheetChanged_ = false;
   glm::ivec2 cursor_{0};
   int rowHeight_ = 0;
 };
