@@ -57,6 +57,7 @@ const Chore gloveBox{.tag = "handskfack", .deed = deeds::open, .after = {&carDoo
 const Chore bootLock{.tag = "bakluckaLocked", .tool = "carkey", .deed = deeds::open};
 const Chore bootLid{.tag = doors::boot.closedTag, .deed = deeds::open};
 const Chore safe{.tag = "safedoor", .tool = "safekey", .deed = deeds::pressAndWait};
+const Chore weaponCabinet{.tag = "vapenskopdoor", .tool = "weaponkey", .deed = deeds::unlockFromInFront};
 
 // Upstairs and in the attic.
 const Chore secretButton{.tag = "secretdoorbutton", .deed = deeds::open};
@@ -134,6 +135,7 @@ const Place places[] = {
     {"CarGloveBox", {}, &gloveBox},
     {"CarBoot", {&bootLock}, &bootLid},
     {"SafeInside", {&safe}},
+    {"WeaponCabinet", {&weaponCabinet}},
     {"CageInside", {&cageCamera}},
     {"FanInside", {&fanCable}},
     {"HatchInside", {&firstCog, &secondCog}},
@@ -171,6 +173,16 @@ class Reasoning {
     bool all = true;
     for (const Chore* chore : chores) all &= settle(*chore);
     return all;
+  }
+
+  /// Toward a loaded crossbow in his hand: the bow first, then a dart for it.
+  void arm() {
+    if (held_ && held_->tag == "armborst") {
+      if (handIn(scene_).armborstArrowOK) return;
+      if (Object* dart = itemTagged("arrow"); dart && clearWayTo(*dart)) fetch(*dart);
+    } else if (Object* bow = itemTagged("armborst"); bow && clearWayTo(*bow)) {
+      fetch(*bow);
+    }
   }
 
  private:
@@ -250,6 +262,12 @@ std::vector<Errand> errandsToEscape(Scene& scene) {
   Reasoning reasoning(scene);
   // The pins can be pulled only while the cage is locked, and then he is likely to be in it.
   if (reasoning.settleAll({&upperPin, &lowerPin})) reasoning.settle(exitDoor);
+  return std::move(reasoning.errands);
+}
+
+std::vector<Errand> errandsToArm(Scene& scene) {
+  Reasoning reasoning(scene);
+  reasoning.arm();
   return std::move(reasoning.errands);
 }
 

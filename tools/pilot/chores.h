@@ -19,5 +19,7 @@ struct Errand {
 /// The errands that would bring him nearer to the way out, as the house stands now. It has no memory, so it does not
 /// matter how he came to be where he is.
 std::vector<Errand> errandsToEscape(Scene& scene);
+/// The same, toward a loaded crossbow in his hand.
+std::vector<Errand> errandsToArm(Scene& scene);
 
 }  // namespace vetla

@@ -74,6 +74,13 @@ void smashFromDoorway(Pilot& pilot, Object& camera) {
   tapOn(pilot, camera, "PickUpButton");
 }
 
+void unlockFromInFront(Pilot& pilot, Object& door) {
+  constexpr float standOff = 1.8f;
+  const Object& cabinet = *door.parent();
+  pilot.walker().walkTo(cabinet.position() + horizontal(cabinet.forward()) * standOff, 0.3f);
+  pressAndWait(pilot, door);
+}
+
 void takeFromUnderPlates(Pilot& pilot, Object& item) {
   solveSlidingPlates(pilot);
   tapOn(pilot, item, "PickUpButton");

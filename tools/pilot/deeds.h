@@ -20,6 +20,8 @@ void stepInto(Pilot& pilot, Object& zone);
 void windUp(Pilot& pilot, Object& crank);
 void layPlank(Pilot& pilot, Object& zone);
 void smashFromDoorway(Pilot& pilot, Object& camera);
+/// For a cabinet whose door would swing into him from the side.
+void unlockFromInFront(Pilot& pilot, Object& door);
 void takeFromUnderPlates(Pilot& pilot, Object& item);
 /// He is standing in it.
 void pryOpen(Pilot& pilot, Object& trap);

@@ -72,8 +72,10 @@ void Escapist::takeTurn() {
     pilot_.wait(pauseSeconds);
   else if (const Ref<Object> trap = trapHoldingHim())
     attempt([&] { deeds::pryOpen(pilot_, *trap); });
-  else
+  else if (!armoury_.hasTarget())
     runErrand(chooseErrand());
+  else
+    attempt([&] { armoury_.fight(); });
 }
 
 bool Escapist::tapOnward() {
@@ -113,7 +115,7 @@ void Escapist::runErrand(const Errand& errand) {
   if (!lookout_.atRisk())
     attempt(doTheDeed, [&] { return lookout_.atRisk(); });
   else if (sneakUpTo(*errand.thing))
-    attempt(doTheDeed, [&] { return lookout_.inDanger(); });
+    attempt(doTheDeed, [&] { return lookout_.inDanger() || armoury_.hasTarget(); });
 }
 
 bool Escapist::sneakUpTo(Object& thing) {
@@ -133,10 +135,11 @@ Errand Escapist::chooseErrand() {
   if (errands.empty()) throw PilotError("something that he needs is not in the house");
   const Vec3 here = pilot_.object("Player").position();
   const bool holdsSomethingOfUse = std::ranges::any_of(errands, &Errand::usesItem);
-  return std::ranges::min(errands, {}, [&](const Errand& errand) {
+  const Errand next = std::ranges::min(errands, {}, [&](const Errand& errand) {
     return std::tuple(errand.takesItem && holdsSomethingOfUse, errand.thing == postponed_,
                       walkBetween(here, errand.thing->position()));
   });
+  return armoury_.errandBefore(next).value_or(next);
 }
 
 void Escapist::attempt(const std::function<void()>& action, const std::function<bool()>& alarm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pilot/armoury.h"
 #include "pilot/chores.h"
 #include "pilot/lookout.h"
 
@@ -9,7 +10,7 @@ namespace vetla {
 /// know anything about the scene, but he acts by touches only.
 class Escapist {
  public:
-  explicit Escapist(Pilot& pilot) : pilot_(pilot), lookout_(pilot) {}
+  explicit Escapist(Pilot& pilot) : pilot_(pilot), armoury_(pilot), lookout_(pilot, armoury_) {}
 
   /// Returns as the ending begins. It is a PilotError if he runs out of days, or can't get on.
   void escape();
@@ -37,6 +38,7 @@ class Escapist {
   std::string whereHeIs();
 
   Pilot& pilot_;
+  Armoury armoury_;
   Lookout lookout_;
   Ref<Object> postponed_;  ///< An enemy was in the way.
   Ref<Object> lastTried_;

@@ -7,6 +7,7 @@
 #include "flow/difficulty.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
+#include "pilot/armoury.h"
 #include "pilot/walker.h"
 #include "platform/app/engine.h"
 #include "platform/gui/gui.h"
@@ -85,6 +86,7 @@ bool Lookout::sneakUpTo(Object& thing) {
   float waited = 0;
   const Cell goal = lastCellOnTheWayTo(thing);
   while (goal != FloorGrid::none && atRisk()) {
+    if (armoury_.fight()) continue;
     takeStock();
     const Cell here = grid_->at(feet());
 

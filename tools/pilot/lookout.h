@@ -9,6 +9,7 @@
 
 namespace vetla {
 
+class Armoury;
 class EnemyAIVetla;
 
 /// Keeps the scripted player out of the enemies' reach and out of their sight, as far as he knows where they are: what
@@ -16,7 +17,7 @@ class EnemyAIVetla;
 /// while there is no such way to where he is going.
 class Lookout {
  public:
-  explicit Lookout(Pilot& pilot) : pilot_(pilot) {}
+  Lookout(Pilot& pilot, Armoury& armoury) : pilot_(pilot), armoury_(armoury) {}
 
   /// Whether he knows of an enemy up and about, and he is where she can come.
   bool atRisk();
@@ -70,6 +71,7 @@ class Lookout {
   Vec3 feet();
 
   Pilot& pilot_;
+  Armoury& armoury_;
   std::optional<FloorGrid> grid_;
   std::vector<float> depths_;  ///< By cell: how far it is from the nearest doorway.
   std::vector<Cell> noisyCells_;
