@@ -38,10 +38,11 @@ void vetla::fuzz(std::string_view bytes) {
       if (!node.mesh) continue;
       for (const Surface& surface : node.mesh->surfaces) {
         for (const std::uint32_t index : surface.indices) require(index < surface.vertices.size());
-        for (const Vertex& vertex : surface.vertices) {
-          require(finite(vertex.position) && finite(vertex.normal) && finite(vertex.weights));
+        for (const Vertex& vertex : surface.vertices) require(finite(vertex.position) && finite(vertex.normal));
+        for (const Binding& binding : surface.bindings) {
+          require(finite(binding.weights));
           if (!node.bones.empty())
-            for (int i = 0; i < 4; ++i) require(vertex.bones[i] < node.bones.size());
+            for (int i = 0; i < 4; ++i) require(binding.bones[i] < node.bones.size());
         }
       }
     }

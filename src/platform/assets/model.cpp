@@ -11,6 +11,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 #include <limits>
 #include <numeric>
+#include <type_traits>
 
 #include "platform/assets/assets.h"
 #include "platform/assets/texture.h"
@@ -169,9 +170,9 @@ class ModelReader {
   }
 
   /// Hands each vertex its value of an attribute, if the primitive has that.
-  template <class T>
-  void readAttribute(const tinygltf::Primitive& primitive, const std::string& name, std::vector<Vertex>& vertices,
-                     void (*assign)(Vertex&, T)) const {
+  template <class T, class Target>
+  void readAttribute(const tinygltf::Primitive& primitive, const std::string& name, std::vector<Target>& vertices,
+                     void (*assign)(std::type_identity_t<Target>&, T)) const {
     const auto found = primitive.attributes.find(name);
     if (found == primitive.attributes.end()) return;
     const std::vector<T> values = readArray<T>(found->second);
@@ -188,9 +189,14 @@ class ModelReader {
     readAttribute<Vec2>(primitive, "TEXCOORD_0", all, [](Vertex& to, Vec2 value) { to.uv = value; });
     readAttribute<Vec2>(primitive, "TEXCOORD_1", all, [](Vertex& to, Vec2 value) { to.lightMapUv = value; });
     readAttribute<Vec4>(primitive, "COLOR_0", all, [](Vertex& to, Vec4 value) { to.color = gammaEncoded(value); });
-    readAttribute<Vec4>(primitive, "WEIGHTS_0", all, [](Vertex& to, Vec4 value) { to.weights = value; });
+    return all;
+  }
+
+  std::vector<Binding> readBindings(const tinygltf::Primitive& primitive, std::size_t vertexCount) const {
+    std::vector<Binding> all(vertexCount);
+    readAttribute<Vec4>(primitive, "WEIGHTS_0", all, [](Binding& to, Vec4 value) { to.weights = value; });
     readAttribute<Vec4>(primitive, "JOINTS_0", all,
-                        [](Vertex& to, Vec4 value) { to.bones = glm::clamp(value, 0.0f, 255.0f); });
+                        [](Binding& to, Vec4 value) { to.bones = glm::clamp(value, 0.0f, 255.0f); });
     return all;
   }
 
@@ -235,11 +241,13 @@ class ModelReader {
       surface.vertices = readVertices(primitive);
       surface.indices = readTriangles(primitive, surface.vertices.size());
       if (primitive.material >= 0) surface.material = item(materials_, primitive.material, "material");
+      if (node.skin >= 0) surface.bindings = readBindings(primitive, surface.vertices.size());
       for (const Vertex& vertex : surface.vertices) {
         mesh.min = glm::min(mesh.min, vertex.position);
         mesh.max = glm::max(mesh.max, vertex.position);
-        for (int i = 0; i < 4 && node.skin >= 0; ++i) item(mesh.inverseBindPoses, vertex.bones[i], "bone");
       }
+      for (const Binding& binding : surface.bindings)
+        for (int i = 0; i < 4; ++i) item(mesh.inverseBindPoses, binding.bones[i], "bone");
     }
     return shared = std::make_shared<const MeshData>(std::move(mesh));
   }

@@ -18,6 +18,10 @@ struct Vertex {
   Vec3 normal{0, 1, 0};
   Vec2 uv{0}, lightMapUv{0};
   Color color;
+};
+
+/// How a vertex of a skinned mesh follows its bones.
+struct Binding {
   glm::vec<4, std::uint8_t> bones{0};
   Vec4 weights{0};
 };
@@ -39,6 +43,7 @@ struct Surface {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   Material material;
+  std::vector<Binding> bindings;  ///< One for each vertex if the mesh is skinned; else none, which keeps it small.
 };
 
 struct MeshData {

@@ -44,9 +44,10 @@ GpuMesh::GpuMesh(const MeshData& mesh) : boneBounds(mesh.inverseBindPoses.size()
   for (const Surface& surface : mesh.surfaces) {
     surfaces.emplace_back(surface);
     if (boneBounds.empty()) continue;
-    for (const Vertex& vertex : surface.vertices)
+    for (std::size_t v = 0; v < surface.bindings.size(); ++v)
       for (int i = 0; i < 4; ++i)
-        if (vertex.weights[i] > 0) boneBounds[vertex.bones[i]].include(vertex.position);
+        if (surface.bindings[v].weights[i] > 0)
+          boneBounds[surface.bindings[v].bones[i]].include(surface.vertices[v].position);
   }
 }
 
@@ -60,10 +61,12 @@ Bounds GpuMesh::posedBounds(std::span<const Mat4> bones) const {
 std::vector<GpuVertex> skin(const Surface& surface, std::span<const Mat4> bones) {
   std::vector<GpuVertex> posed;
   posed.reserve(surface.vertices.size());
-  for (const Vertex& vertex : surface.vertices) {
-    Mat4 blend = bones[vertex.bones[0]] * vertex.weights[0];
+  for (std::size_t v = 0; v < surface.vertices.size(); ++v) {
+    const Vertex& vertex = surface.vertices[v];
+    const Binding binding = v < surface.bindings.size() ? surface.bindings[v] : Binding{};
+    Mat4 blend = bones[binding.bones[0]] * binding.weights[0];
     for (int i = 1; i < 4; ++i)
-      if (vertex.weights[i] > 0) blend += bones[vertex.bones[i]] * vertex.weights[i];
+      if (binding.weights[i] > 0) blend += bones[binding.bones[i]] * binding.weights[i];
     GpuVertex& moved = posed.emplace_back(toGpu(vertex));
     moved.position = blend * Vec4(vertex.position, 1);
     moved.normal = blend * Vec4(vertex.normal, 0);

@@ -93,10 +93,8 @@ TEST_F(World, ASkinFollowsItsBonesFarFromItsObject) {
 - {name: Right, at: [0, 0, 5]})");
   MeshData skin = squareData();
   skin.inverseBindPoses = {Mat4(1), Mat4(1)};
-  for (Vertex& vertex : skin.surfaces[0].vertices) {
-    vertex.bones[0] = vertex.position.x > 0;
-    vertex.weights[0] = 1;
-  }
+  for (const Vertex& vertex : skin.surfaces[0].vertices)
+    skin.surfaces[0].bindings.push_back({.bones = {vertex.position.x > 0, 0, 0, 0}, .weights = {1, 0, 0, 0}});
   get<Renderer>("Figure").mesh = Mesh(std::make_shared<const MeshData>(skin));
   EXPECT_THAT(seen(), Looks(white));
   EXPECT_THAT(seen(85, 50), Looks(black));
