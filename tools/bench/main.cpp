@@ -107,7 +107,7 @@ void loseADay(Pilot& pilot, float day) {
     throw PilotError(fmt::format("the night never ended: day {}", days.daysCounter));
 }
 
-Figures measure(const Host& host) {
+Figures measure(const Host& host, const std::string& shots) {
   constexpr float simulatedSeconds = 30;
   Figures figures;
   const std::filesystem::path cache = std::filesystem::temp_directory_path() / fmt::format("vetla-bench-{}", getpid());
@@ -137,7 +137,7 @@ Figures measure(const Host& host) {
   pilot.scene().load("Scene");
   const std::vector<Object*> freshEnemies = wakeEnemies(pilot);
   pilot.draw();  // The first picture counts as loading.
-  figures.tour = tourRooms(pilot, freshEnemies);
+  figures.tour = tourRooms(pilot, freshEnemies, shots);
   return figures;
 }
 
@@ -202,6 +202,7 @@ int main(int argumentCount, char** arguments) {
   Host host;
   bool json = false, wins = false, loadOnly = false;
   WinsChoice choice;
+  std::string shots;
   CommandLine commandLine("Measures how fast the house loads, runs and draws, or how often a careful player wins.",
                           host);
   commandLine.flag("--json", json, "Print the main figures alone, as one JSON object");
@@ -213,6 +214,7 @@ int main(int argumentCount, char** arguments) {
   commandLine.option("--locks", choice.locks,
                      "With --wins: own (each mode's own locks) or every (every lock) alone; both when left out");
   commandLine.option("--group", choice.group, "With --wins: the seeds of this placement group alone (1 to 5)");
+  commandLine.option("--shots", shots, "Keep a picture of each of the tour's views in this folder, to compare builds");
   commandLine.flag("--load-only", loadOnly, "Print the seconds that the house takes to load, and nothing else");
 
   return commandLine.run(argumentCount, arguments, [&] {
@@ -224,7 +226,7 @@ int main(int argumentCount, char** arguments) {
       fmt::print("{:.4f}\n", loadHouse(pilot));
       return 0;
     }
-    const Figures figures = measure(host);
+    const Figures figures = measure(host, shots);
     json ? printJson(figures) : printReport(figures);
     return 0;
   });

@@ -121,7 +121,8 @@ std::vector<Object*> handModels(Scene& scene) {
 
 class Tourist {
  public:
-  Tourist(Pilot& pilot, const std::vector<Object*>& enemies) : pilot_(pilot), enemies_(enemies) {
+  Tourist(Pilot& pilot, const std::vector<Object*>& enemies, std::filesystem::path shots)
+      : pilot_(pilot), enemies_(enemies), shots_(std::move(shots)) {
     for (const Object* object : pilot.scene().allObjects())
       if (DoorLeaf* door = object->find<DoorLeaf>(); door && door->enabled()) doors_.push_back(door);
   }
@@ -167,8 +168,18 @@ class Tourist {
 
   void add(Shot shot) {
     tour_.frames.push_back(shot.frame);
-    shots_.push_back(std::move(shot));
+    keepPicture();
+    takes_.push_back(std::move(shot));
     timeFloor();
+  }
+
+  /// What the frame just timed left on the screen.
+  void keepPicture() {
+    if (shots_.empty()) return;
+    const TourFrame& frame = tour_.frames.back();
+    std::string name = fmt::format("{:03} {}", tour_.frames.size() - 1, frame.view);
+    std::ranges::replace(name, ',', ' ');
+    pilot_.engine().graphics().readScreen().writePng(shots_ / (name + ".png"));
   }
 
   void timeFloor() {
@@ -180,7 +191,7 @@ class Tourist {
 
   std::vector<const Shot*> slowest(std::size_t count, const std::function<bool(const Shot&)>& wanted) const {
     std::vector<const Shot*> found;
-    for (const Shot& shot : shots_)
+    for (const Shot& shot : takes_)
       if (wanted(shot)) found.push_back(&shot);
     std::ranges::sort(found, std::greater(), [](const Shot* shot) { return shot->frame.milliseconds; });
     found.resize(std::min(found.size(), count));
@@ -283,6 +294,7 @@ class Tourist {
       glFinish();
       tour_.frames.push_back({what, fmt::format("{}, frame {}", what, frame), stopwatch.milliseconds(),
                               stopwatch.cpuMilliseconds(), pilot_.engine().graphics().counts()});
+      keepPicture();
       timeFloor();
     }
     return done();
@@ -292,12 +304,16 @@ class Tourist {
   const std::vector<Object*>& enemies_;
   Floor floor_;
   std::vector<DoorLeaf*> doors_;
+  std::filesystem::path shots_;
   Tour tour_;
-  std::deque<Shot> shots_;
+  std::deque<Shot> takes_;
 };
 
 }  // namespace
 
-Tour tourRooms(Pilot& pilot, const std::vector<Object*>& enemies) { return Tourist(pilot, enemies).tour(); }
+Tour tourRooms(Pilot& pilot, const std::vector<Object*>& enemies, const std::filesystem::path& shots) {
+  if (!shots.empty()) std::filesystem::create_directories(shots);
+  return Tourist(pilot, enemies, shots).tour();
+}
 
 }  // namespace vetla

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Tour {
 /// Takes the view round every room while the game runs on: one lap as the house stands, and one that sees through
 /// every door. The enemies pose in every fourth view, from near to far, and he holds something in every other one. Then
 /// they pose in the heaviest views that they missed, he looks out of every hiding place, and she catches him and the
-/// next day wakes him.
-Tour tourRooms(Pilot& pilot, const std::vector<Object*>& enemies);
+/// next day wakes him. With `shots`, each view's picture is kept there too, numbered in the order taken.
+Tour tourRooms(Pilot& pilot, const std::vector<Object*>& enemies, const std::filesystem::path& shots = {});
 
 }  // namespace vetla
