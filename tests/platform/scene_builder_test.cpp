@@ -71,5 +71,23 @@ TEST_F(SceneFiles, AMistakeNamesItsFileItsLineAndARemedy) {
   }
 }
 
+// Included files, prefabs and models are read ahead on other threads; what fails there must still be told as above.
+TEST_F(SceneFiles, AFileReadAheadThatIsBrokenIsNamedAsWhenReadInTurn) {
+  folder.write("content/scenes/torn.yaml", "objects: [{name: A");
+  folder.write("content/prefabs/torn.yaml", "tag: [lamp");
+  folder.write("assets/models/bent.glb", "not a model");
+  const std::pair<std::string, std::string> mistakes[] = {
+      {"include: [torn.yaml]", "scenes/torn.yaml:1: end of map flow not found"},
+      {"objects: [{name: A, prefab: torn}]", "prefabs/torn.yaml:1:"},
+      {"objects: [{name: A, model: bent}]", "test.yaml:1:"},
+      {"objects: [{name: A, children: [{name: B, prefab: lamp}, {name: C, model: bent}]}]", "bent.glb"},
+  };
+  for (const auto& [scene, error] : mistakes) {
+    const auto loading = [this, text = scene] { build(text); };
+    EXPECT_THAT(loading, testing::ThrowsMessage<ContentError>(testing::HasSubstr(error))) << scene;
+    restart();
+  }
+}
+
 }  // namespace
 }  // namespace vetla

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "platform/app/cores.h"
 #include "platform/app/log.h"
 #include "platform/app/program.h"
 
@@ -19,12 +20,12 @@ Vec2 parseSize(const std::string& text) {
   return {width, height};
 }
 
-/// Memory fresh from the system is slow to touch. With one heap that keeps what is freed, the graphics driver gets the
-/// buffers that other threads have just decoded pictures in, and the house loads a quarter sooner.
+/// Memory fresh from the system is slow to touch, so the heap keeps what is freed. Loading reads and decodes on every
+/// core, and threads that took turns at a single heap spent most of the load waiting for it: each core gets one.
 void reuseFreedMemory() {
 #ifdef __GLIBC__
   constexpr int megabyte = 1 << 20;
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, usableCores());
   mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
   mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
 #endif

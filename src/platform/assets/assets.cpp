@@ -11,13 +11,6 @@
 namespace vetla {
 namespace {
 
-template <class T, class Load>
-std::shared_ptr<T> share(std::weak_ptr<T>& slot, Load load) {
-  std::shared_ptr<T> asset = slot.lock();
-  if (!asset) slot = asset = load();
-  return asset;
-}
-
 std::filesystem::path findFile(const std::filesystem::path& stem, std::initializer_list<const char*> endings) {
   for (const char* ending : endings)
     if (std::filesystem::exists(stem.string() + ending)) return stem.string() + ending;
@@ -56,14 +49,28 @@ std::string nameOf(const MeshData& mesh) { return mesh.name; }
 
 }  // namespace
 
+template <class T, class Load>
+std::shared_ptr<T> Assets::share(Cache<T>& cache, const std::string& key, Load load) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (std::shared_ptr<T> asset = cache[key].lock()) return asset;
+  }
+  std::shared_ptr<T> made = load();
+  const std::lock_guard lock(mutex_);
+  std::weak_ptr<T>& slot = cache[key];
+  if (std::shared_ptr<T> asset = slot.lock()) return asset;  // Another thread read it meanwhile.
+  slot = made;
+  return made;
+}
+
 std::shared_ptr<const Model> Assets::model(const std::string& name) {
-  return share(models_[name], [&] {
+  return share(models_, name, [&] {
     return std::make_shared<const Model>(Model::read(findFile(folder_ / "models" / name, {".glb"}), *this));
   });
 }
 
 Sound Assets::sound(const std::string& name) {
-  return share(sounds_[name],
+  return share(sounds_, name,
                [&] { return std::make_shared<SoundClip>(name, findFile(folder_ / "sounds" / name, {".ogg"})); });
 }
 
@@ -73,7 +80,7 @@ Picture Assets::picture(const std::string& name) {
 
 Picture Assets::pictureFile(const std::filesystem::path& file) {
   const std::filesystem::path path = file.lexically_normal();
-  return share(textures_[path.string()], [&] { return std::make_shared<Texture>(path); });
+  return share(textures_, path.string(), [&] { return std::make_shared<Texture>(path); });
 }
 
 template <class Data>

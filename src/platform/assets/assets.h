@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/assets/handles.h"
@@ -12,7 +13,7 @@ namespace vetla {
 struct Model;
 
 /// Finds the files under assets/ by name, and shares each among its users for as long as it has any.
-/// One that is missing or broken is a ContentError.
+/// One that is missing or broken is a ContentError. Safe on any thread.
 class Assets {
  public:
   explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -28,7 +29,12 @@ class Assets {
   template <class T>
   using Cache = std::map<std::string, std::weak_ptr<T>>;
 
+  /// The one that `cache` holds for `key`, or else a new one from `load`.
+  template <class T, class Load>
+  std::shared_ptr<T> share(Cache<T>& cache, const std::string& key, Load load);
+
   std::filesystem::path folder_;
+  std::mutex mutex_;  ///< For the caches; a file is read outside it, so that several can be read at once.
   Cache<const Model> models_;
   Cache<SoundClip> sounds_;
   Cache<Texture> textures_;

@@ -1,12 +1,13 @@
 #include "platform/render/gpu_textures.h"
 
 #include <GLES2/gl2ext.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <future>
 #include <list>
 #include <thread>
+
+#include "platform/app/cores.h"
 
 namespace vetla {
 namespace {
@@ -18,13 +19,6 @@ void configure(GLuint sampler, GLint wrap, GLint shrinkFilter) {
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinkFilter);
   glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-}
-
-/// Those this program may run on, which can be fewer than the machine has.
-int usableCores() {
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
-  return int(std::max(std::thread::hardware_concurrency(), 1U));
 }
 
 /// Where each of a smaller row's pixels falls on the larger one, as a driver's linear filter takes it: the two that it
@@ -44,13 +38,31 @@ std::vector<Tap> tapsOf(int larger, int smaller) {
   return taps;
 }
 
+/// Each pixel of a picture half as large in each way that it has more than one: as a driver's linear filter takes it.
 Pixels halved(const Pixels& larger) {
   constexpr int channels = 4;
   Pixels smaller{std::max(larger.width / 2, 1), std::max(larger.height / 2, 1)};
   smaller.rgba.resize(std::size_t(smaller.width) * smaller.height * channels);
-  const std::vector<Tap> across = tapsOf(larger.width, smaller.width), down = tapsOf(larger.height, smaller.height);
   const auto row = [&](int y) { return larger.rgba.data() + std::size_t(y) * larger.width * channels; };
   std::uint8_t* out = smaller.rgba.data();
+  const auto evenOrOne = [](int side) { return side == 1 || side % 2 == 0; };
+  if (evenOrOne(larger.width) && evenOrOne(larger.height)) {
+    // Each pixel then lies halfway between two, and whole numbers give the filter's rounding exactly.
+    const auto mean = [](int one, int other) { return (one + other + 1) >> 1; };
+    for (int y = 0; y < smaller.height; ++y) {
+      const std::uint8_t *top = row(std::min(2 * y, larger.height - 1)),
+                         *bottom = row(std::min(2 * y + 1, larger.height - 1));
+      for (int x = 0; x < smaller.width; ++x) {
+        const int left = std::min(2 * x, larger.width - 1) * channels,
+                  right = std::min(2 * x + 1, larger.width - 1) * channels;
+        for (int channel = 0; channel < channels; ++channel)
+          *out++ = std::uint8_t(mean(mean(top[left + channel], top[right + channel]),
+                                     mean(bottom[left + channel], bottom[right + channel])));
+      }
+    }
+    return smaller;
+  }
+  const std::vector<Tap> across = tapsOf(larger.width, smaller.width), down = tapsOf(larger.height, smaller.height);
   for (const Tap& vertical : down) {
     const std::uint8_t *top = row(vertical.first), *bottom = row(vertical.second);
     for (const Tap& horizontal : across)

@@ -9,6 +9,7 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/model.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/read_ahead.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_context.h"
 
@@ -51,12 +52,15 @@ class SceneBuilder::Context final : public SceneContext {
 };
 
 std::vector<Object*> SceneBuilder::build(const Value& description, const std::filesystem::path& folder) {
+  ReadAhead readAhead(scene_.engine().assets(), scene_.engine().host().root / "content/prefabs", description, folder);
+  readAhead_ = &readAhead;
   readFile(description, folder);
   for (const Value* parts : sceneParts_) applyParts(*parts, nullptr);
   for (const Sayings& sayings : sayings_) readFields(sayings);
   if (usesStandIns_)
     for (const Sayings& sayings : sayings_) fillWithStandIns(*sayings.component);
   for (const Sayings& sayings : sayings_) check(sayings);
+  readAhead_ = nullptr;
   return roots_;
 }
 
@@ -67,7 +71,7 @@ void SceneBuilder::readFile(const Value& file, const std::filesystem::path& fold
         const std::filesystem::path path = (folder / name.text()).lexically_normal();
         if (!std::filesystem::exists(path)) name.fail(fmt::format("there is no file {}", path.string()));
         if (!included_.insert(path).second) name.fail("this file is included twice");
-        readFile(files_.emplace_back(Value::readYaml(path)), path.parent_path());
+        readFile(files_.emplace_back(readAhead_->take(path)), path.parent_path());
       }
     } else if (key == "objects") {
       for (const Value& object : value.items()) roots_.push_back(&makeObject(object, nullptr));
@@ -111,7 +115,7 @@ std::vector<const Value*> SceneBuilder::withPrefabs(const Value& description) {
     if (!prefabs_.contains(name->text())) {
       const std::string file = fmt::format("content/prefabs/{}.yaml", name->text());
       if (!std::filesystem::exists(scene_.engine().host().root / file)) name->fail("there is no file " + file);
-      prefabs_[name->text()] = Value::readYaml(scene_.engine().host().root / file);
+      prefabs_[name->text()] = readAhead_->take(scene_.engine().host().root / file);
     }
     layers.push_back(&prefabs_[name->text()]);
   }

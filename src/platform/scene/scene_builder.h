@@ -12,6 +12,8 @@
 
 namespace vetla {
 
+class ReadAhead;
+
 /// Makes a scene's objects from its files: first all objects and components, then their fields, so that a reference
 /// may point anywhere. Whatever is wrong is a ContentError with the file and line.
 class SceneBuilder {
@@ -47,6 +49,7 @@ class SceneBuilder {
   void fillWithStandIns(Component& component);
 
   Scene& scene_;
+  ReadAhead* readAhead_ = nullptr;  ///< While building.
   std::vector<Object*> roots_;
   std::deque<Value> files_;
   std::set<std::filesystem::path> included_;
