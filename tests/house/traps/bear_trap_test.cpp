@@ -1,8 +1,10 @@
 #include "house/traps/bear_trap.h"
 
+#include "enemy/chaser.h"
 #include "enemy/vetla.h"
 #include "items/hand_slot.h"
 #include "pilot/deeds.h"
+#include "platform/animation/animation.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "support/house_test.h"
@@ -73,6 +75,22 @@ TEST_F(HisBearTrap, ATossOfHisHeadDoesNotHideTheFreeButton) {
   ASSERT_FALSE(pilot().showing("TrapButton"));
   // A blow throws his head back and up, out of the shortened body that the trap leaves him.
   object("HeadBob").setLocalPosition({0, 0.03f, -0.2f});
+  pryFree(trap, trap->position());
+}
+
+// The farmhand never tires of a man who can't get away: each swing throws his head back out of his body again.
+TEST_F(HisBearTrap, HePriesItOpenWhileTheFarmhandBeatsHim) {
+  startGame({.enemies = false});
+  object("DuctPlate").setActive(false);
+  putPlayer({22, -6.5f, 29}, 270);
+  auto& farmhand = get<AIfollow>("Farmhand");
+  farmhand.seePlayer = farmhand.FollowPlayer = true;
+  ASSERT_TRUE(runUntil([&] { return farmhand.attackingPlayer; }, 20s));
+  const Ref<Object> trap = trapHim();
+  const Animation& head = get<Animation>("HeadBob");
+  ASSERT_TRUE(runUntil([&] { return head.isPlaying("playerHurt"); }, 2s));
+  run(3s);
+  ASSERT_TRUE(farmhand.attackingPlayer);
   pryFree(trap, trap->position());
 }
 
