@@ -188,7 +188,8 @@ class ModelReader {
     readAttribute<Vec3>(primitive, "NORMAL", all, [](Vertex& to, Vec3 value) { to.normal = mirrored(value); });
     readAttribute<Vec2>(primitive, "TEXCOORD_0", all, [](Vertex& to, Vec2 value) { to.uv = value; });
     readAttribute<Vec2>(primitive, "TEXCOORD_1", all, [](Vertex& to, Vec2 value) { to.lightMapUv = value; });
-    readAttribute<Vec4>(primitive, "COLOR_0", all, [](Vertex& to, Vec4 value) { to.color = gammaEncoded(value); });
+    readAttribute<Vec4>(primitive, "COLOR_0", all,
+                        [](Vertex& to, Vec4 value) { to.color = packed(gammaEncoded(value)); });
     return all;
   }
 
@@ -328,6 +329,11 @@ class ModelReader {
 };
 
 }  // namespace
+
+ColorBytes packed(Color color) {
+  constexpr float steps = 255;
+  return glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * steps);
+}
 
 Model Model::read(const std::filesystem::path& file, Assets& assets) { return ModelReader(file, assets).read(); }
 

@@ -13,11 +13,16 @@ namespace vetla {
 
 class Assets;
 
+/// A colour in steps of 1/255, as a picture holds it.
+using ColorBytes = glm::vec<4, std::uint8_t>;
+/// To the nearest step.
+ColorBytes packed(Color color);
+
 struct Vertex {
   Vec3 position{0};
   Vec3 normal{0, 1, 0};
   Vec2 uv{0}, lightMapUv{0};
-  Color color;
+  ColorBytes color{255};
 };
 
 /// How a vertex of a skinned mesh follows its bones.

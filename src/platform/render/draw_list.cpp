@@ -44,8 +44,9 @@ std::vector<Mat4> boneMatrices(const Renderer& renderer) {
 
 void addQuad(std::vector<GpuVertex>& corners, Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color) {
   for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-    corners.push_back(
-        {.position = center + halfWidth * (2 * uv.x - 1) + halfHeight * (1 - 2 * uv.y), .uv = uv, .color = color});
+    corners.push_back({.position = center + halfWidth * (2 * uv.x - 1) + halfHeight * (1 - 2 * uv.y),
+                       .uv = uv,
+                       .color = packed(color)});
 }
 
 }  // namespace

@@ -46,16 +46,21 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
   throw std::runtime_error(std::string("A shader would not link: ") + problem.data());
 }
 
-Triangles::Triangles(std::span<const int> attributeWidths) {
+std::size_t Attribute::bytes() const { return std::size_t(width) * (type == GL_FLOAT ? sizeof(float) : 1); }
+
+Triangles::Triangles(std::span<const Attribute> attributes) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  const int stride = std::accumulate(attributeWidths.begin(), attributeWidths.end(), 0) * sizeof(float);
+  const auto stride = GLsizei(std::accumulate(attributes.begin(), attributes.end(), std::size_t(0),
+                                              [](std::size_t sum, const Attribute& one) { return sum + one.bytes(); }));
   std::size_t offset = 0;
-  for (GLuint location = 0; location < attributeWidths.size(); ++location) {
+  for (GLuint location = 0; location < attributes.size(); ++location) {
+    const Attribute& attribute = attributes[location];
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, attributeWidths[location], GL_FLOAT, GL_FALSE, stride, byteOffset(offset));
-    offset += attributeWidths[location] * sizeof(float);
+    glVertexAttribPointer(location, attribute.width, attribute.type, attribute.normalized ? GL_TRUE : GL_FALSE, stride,
+                          byteOffset(offset));
+    offset += attribute.bytes();
   }
 }
 

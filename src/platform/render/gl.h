@@ -50,10 +50,19 @@ class Program {
 };
 
 /// Indexed triangles whose vertices are made of floats.
+/// One of a vertex's members, as a shader reads it.
+struct Attribute {
+  int width = 0;
+  GLenum type = GL_FLOAT;
+  bool normalized = false;  ///< Whole numbers read as 0 to 1.
+
+  std::size_t bytes() const;
+};
+
 class Triangles {
  public:
-  /// The widths of the attributes, in the order of their locations and of the vertex's members.
-  explicit Triangles(std::span<const int> attributeWidths);
+  /// In the order of their locations and of the vertex's members.
+  explicit Triangles(std::span<const Attribute> attributes);
 
   void setVertices(std::span<const std::byte> vertices, GLenum usage);
   void setIndices(std::span<const GLuint> indices, GLenum usage);

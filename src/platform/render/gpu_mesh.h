@@ -10,12 +10,13 @@
 namespace vetla {
 
 struct GpuVertex {
-  static constexpr std::array attributeWidths{3, 3, 4, 4};
+  static constexpr std::array<gl::Attribute, 4> attributes{{{3}, {3}, {4}, {4, GL_UNSIGNED_BYTE, true}}};
 
   Vec3 position, normal;
   Vec2 uv, lightMapUv;
-  Color color;
+  ColorBytes color{255};
 };
+static_assert(sizeof(GpuVertex) == 44, "the attributes describe every byte of a vertex");
 
 struct IndexRange {
   int first = 0, count = 0;
@@ -33,7 +34,7 @@ struct GpuSurface {
   /// The patches inside the frustum, joined where they follow each other.
   std::vector<IndexRange> rangesInside(const Frustum& frustum) const;
 
-  gl::Triangles triangles{GpuVertex::attributeWidths};
+  gl::Triangles triangles{GpuVertex::attributes};
   std::vector<Patch> patches;
   float meanTriangleArea = 0;
 };

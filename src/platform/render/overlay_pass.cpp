@@ -3,7 +3,7 @@
 namespace vetla {
 namespace {
 
-constexpr std::array attributeWidths{2, 2, 4};
+constexpr std::array<gl::Attribute, 3> attributes{{{2}, {2}, {4}}};
 
 constexpr const char* vertexSource = R"(
 layout(location = 0) in vec2 position;
@@ -52,7 +52,7 @@ OverlayPass::OverlayPass(GpuTextures& textures)
     : textures_(textures),
       plain_(vertexSource, plainSource),
       textured_(vertexSource, texturedSource),
-      triangles_(attributeWidths) {}
+      triangles_(attributes) {}
 
 void OverlayPass::draw(const Painting& painting, Rect screen) {
   if (painting.batches.empty()) return;

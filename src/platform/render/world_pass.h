@@ -35,7 +35,7 @@ class WorldPass {
   GpuTextures& textures_;
   GpuMeshes meshes_;
   std::map<ShaderFeatures, WorldShader> shaders_;
-  gl::Triangles quads_{GpuVertex::attributeWidths};
+  gl::Triangles quads_{GpuVertex::attributes};
   Picture softDot_;
 };
 
