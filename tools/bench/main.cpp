@@ -17,13 +17,20 @@
 #include "platform/app/program.h"
 #include "platform/audio/audio.h"
 #include "platform/render/gl.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/component.h"
 
 namespace vetla {
 namespace {
 
+/// From asking for the house to its first picture; and the slowest frame of the seconds after it, which compile what
+/// the first picture did not need.
+struct Load {
+  double seconds = 0, worstFrameMilliseconds = 0;
+};
+
 struct Figures {
-  double coldLoadSeconds = 0, warmLoadSeconds = 0;
+  Load coldLoad, warmLoad;
   double gameMegabytes = 0;  ///< At most, over the load, the wake-up, a chase, a capture and the night.
   double simulationSpeedup = 0;
   int enemyCount = 0;
@@ -73,16 +80,31 @@ double loadHouse(Pilot& pilot) {
   return loading.seconds();
 }
 
+/// The first seconds of the game after its first picture, while the day's title is still up.
+constexpr float watchedSeconds = 5;
+
+double worstFrameMilliseconds(Pilot& pilot, float seconds) {
+  double worst = 0;
+  for (float played = 0; played < seconds; played += pilot.frameSeconds()) {
+    const Stopwatch frame;
+    pilot.runFrame();
+    pilot.draw();
+    glFinish();
+    worst = std::max(worst, frame.milliseconds());
+  }
+  return worst;
+}
+
 /// In a program of its own, which finds the driver's shader cache and the game's data folder as `cache` leaves them.
-double loadHouseAfresh(const std::filesystem::path& cache) {
+Load loadHouseAfresh(const std::filesystem::path& cache) {
   const std::string command =
       fmt::format("MESA_SHADER_CACHE_DIR='{0}/driver' exec '{1}' --load-only --data-dir '{0}/data'", cache.string(),
                   std::filesystem::read_symlink("/proc/self/exe").string());
   std::FILE* child = popen(command.c_str(), "r");
-  double seconds = 0;
-  const bool read = child && std::fscanf(child, "%lf", &seconds) == 1;
+  Load load;
+  const bool read = child && std::fscanf(child, "%lf %lf", &load.seconds, &load.worstFrameMilliseconds) == 2;
   if (!child || pclose(child) != 0 || !read) throw PilotError("the house would not load by itself");
-  return seconds;
+  return load;
 }
 
 /// Captured, the night, and the next morning: all that a long game does again and again.
@@ -113,8 +135,8 @@ Figures measure(const Host& host, const std::string& shots) {
   const std::filesystem::path cache = std::filesystem::temp_directory_path() / fmt::format("vetla-bench-{}", getpid());
   std::filesystem::remove_all(cache);
   std::filesystem::create_directories(cache / "driver");
-  figures.coldLoadSeconds = loadHouseAfresh(cache);
-  figures.warmLoadSeconds = loadHouseAfresh(cache);
+  figures.coldLoad = loadHouseAfresh(cache);
+  figures.warmLoad = loadHouseAfresh(cache);
   std::filesystem::remove_all(cache);
 
   Pilot pilot(host);
@@ -136,7 +158,9 @@ Figures measure(const Host& host, const std::string& shots) {
   // Afresh, so that the tour finds the house as a day begins.
   pilot.scene().load("Scene");
   const std::vector<Object*> freshEnemies = wakeEnemies(pilot);
-  pilot.draw();  // The first picture counts as loading.
+  // The first picture counts as loading, and so do the shaders that it left to the frames after it.
+  pilot.draw();
+  while (pilot.engine().graphics().compiling()) pilot.draw();
   figures.tour = tourRooms(pilot, freshEnemies, shots);
   return figures;
 }
@@ -147,12 +171,14 @@ void printJson(const Figures& figures) {
   const double median = percentile(tour.frames, 50, &TourFrame::milliseconds);
   const double p99 = percentile(tour.frames, 99, &TourFrame::milliseconds);
   fmt::print(R"({{"floor_ms": {:.2f}, "frame_median_ms": {:.2f}, "frame_p99_ms": {:.2f}, "sim_speedup": {:.1f}, )"
-             R"("house_load_cold_s": {:.3f}, "house_load_warm_s": {:.3f}, "peak_rss_mb": {:.0f}, )"
+             R"("house_load_cold_s": {:.3f}, "house_load_warm_s": {:.3f}, "house_load_cold_worst_frame_ms": {:.1f}, )"
+             R"("house_load_warm_worst_frame_ms": {:.1f}, "peak_rss_mb": {:.0f}, )"
              R"("peak_rss_with_tour_mb": {:.0f}, )"
              R"("frame_median_floors": {:.2f}, "frame_p99_floors": {:.2f}, "worst_view_floors": {:.2f}}})"
              "\n",
-             floor, median, p99, figures.simulationSpeedup, figures.coldLoadSeconds, figures.warmLoadSeconds,
-             figures.gameMegabytes, peakMegabytes(), median / floor, p99 / floor, tour.worstView.milliseconds / floor);
+             floor, median, p99, figures.simulationSpeedup, figures.coldLoad.seconds, figures.warmLoad.seconds,
+             figures.coldLoad.worstFrameMilliseconds, figures.warmLoad.worstFrameMilliseconds, figures.gameMegabytes,
+             peakMegabytes(), median / floor, p99 / floor, tour.worstView.milliseconds / floor);
 }
 
 void printRooms(const Tour& tour) {
@@ -186,8 +212,11 @@ void printReport(const Figures& figures) {
              worst.counts.triangles);
   fmt::print("without drawing  {:.0f} times real time, with {} enemies\n", figures.simulationSpeedup,
              figures.enemyCount);
-  fmt::print("loading          {:.2f} s to the first picture, {:.2f} s with the shaders compiled before\n",
-             figures.coldLoadSeconds, figures.warmLoadSeconds);
+  fmt::print(
+      "loading          {:.2f} s to the first picture, {:.2f} s with the shaders compiled before; the slowest frame\n"
+      "                 of the {:.0f} s after it {:.0f} ms, and {:.0f} ms\n",
+      figures.coldLoad.seconds, figures.warmLoad.seconds, watchedSeconds, figures.coldLoad.worstFrameMilliseconds,
+      figures.warmLoad.worstFrameMilliseconds);
   fmt::print(
       "memory           {:.0f} MB at most over a day of the game, with sound; {:.0f} MB by the end of the tour,\n"
       "                 which loads the house again over the first\n",
@@ -215,7 +244,8 @@ int main(int argumentCount, char** arguments) {
                      "With --wins: own (each mode's own locks) or every (every lock) alone; both when left out");
   commandLine.option("--group", choice.group, "With --wins: the seeds of this placement group alone (1 to 5)");
   commandLine.option("--shots", shots, "Keep a picture of each of the tour's views in this folder, to compare builds");
-  commandLine.flag("--load-only", loadOnly, "Print the seconds that the house takes to load, and nothing else");
+  commandLine.flag("--load-only", loadOnly,
+                   "Print the seconds that the house takes to load, and the milliseconds of the slowest frame after");
 
   return commandLine.run(argumentCount, arguments, [&] {
     host.root = findGameRoot();
@@ -223,7 +253,8 @@ int main(int argumentCount, char** arguments) {
     host.sound = SoundOutput::loopback;
     if (loadOnly) {
       Pilot pilot(host);
-      fmt::print("{:.4f}\n", loadHouse(pilot));
+      const double seconds = loadHouse(pilot);
+      fmt::print("{:.4f} {:.1f}\n", seconds, worstFrameMilliseconds(pilot, watchedSeconds));
       return 0;
     }
     const Figures figures = measure(host, shots);

@@ -82,6 +82,11 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   if (std::exchange(stage_->hasNewRenderers, false)) {
     device_->world.prepare(stage_->renderers);
     returnFreedMemory();
+  } else {
+    // The first picture of new things compiles only what it shows, and each frame after it a little of the rest, so
+    // that the first comes sooner and no later one stalls. The house opens on its day's title, which hides them.
+    constexpr std::chrono::milliseconds rehearsing{8};
+    device_->world.rehearseSome(rehearsing);
   }
 
   counts_ = {};
@@ -90,8 +95,11 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   device_->overlay.draw(painting, engine_.screen());
 }
 
+bool Graphics::compiling() const { return device_ && device_->world.rehearsing(); }
+
 void Graphics::leaveScene() {
   if (!device_) return;
+  device_->world.forgetRehearsals();
   device_->world.forgetUnused();
   device_->textures.forgetUnused();
   // The driver lets go of them once nothing that it has yet to draw needs them.

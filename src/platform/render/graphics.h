@@ -51,6 +51,8 @@ class Graphics {
   Pixels readScreen();
   /// What the last `draw` drew of the world.
   const DrawCounts& counts() const { return counts_; }
+  /// Whether shaders that the pictures so far did not need are still to be compiled, a little with each frame.
+  bool compiling() const;
 
   /// Where the components enter themselves.
   Stage& stage() { return *stage_; }

@@ -78,25 +78,34 @@ void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
     for (const Surface& surface : mesh->surfaces) pictures.push_back({surface.material.texture, Sampling::tiled});
   }
   textures_.prepare(std::move(pictures));
-  // A software driver holds every draw's state until it has been drawn, and these are many draws. Waiting for them
-  // lets it go; a flush alone left some of it behind at every load, so memory grew with each visit to the house.
-  constexpr int rehearsalsAFinish = 4;
-  for (std::size_t i = 0; i < unseen.size(); ++i) {
-    rehearse(*unseen[i].first, unseen[i].second);
-    if (i % rehearsalsAFinish == rehearsalsAFinish - 1) glFinish();
+  for (const auto& [renderer, mesh] : unseen) {
+    meshes_.copyOf(mesh, *mesh);
+    for (std::size_t i = 0; i < mesh->surfaces.size(); ++i)
+      rehearsals_.push_back({dress(*renderer, mesh->surfaces[i].material), mesh, i});
   }
 }
 
-/// A driver finishes compiling a shader only when something is drawn with it, so this draws a triangle of no size.
-void WorldPass::rehearse(const Renderer& renderer, const Mesh& source) {
-  const GpuMesh& mesh = meshes_.copyOf(source, *source);
-  const Setting nowhere{.worldToClip = Mat4(0)};
-  for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
-    const Draw draw = dress(renderer, source->surfaces[i].material);
-    setState(draw, nowhere);
-    setShader(draw, nowhere);
-    mesh.surfaces[i].triangles.draw(0, 3);
+void WorldPass::rehearseSome(std::chrono::duration<double> budget) {
+  if (rehearsals_.empty()) return;
+  // A software driver holds every draw's state until it has been drawn, and these are many draws. Waiting for them
+  // lets it go; a flush alone left some of it behind at every load, so memory grew with each visit to the house.
+  constexpr int rehearsalsAFinish = 4;
+  const auto start = std::chrono::steady_clock::now();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (int done = 0; !rehearsals_.empty() && (done == 0 || std::chrono::steady_clock::now() - start < budget);) {
+    rehearse(rehearsals_.front());
+    rehearsals_.pop_front();
+    if (++done % rehearsalsAFinish == 0) glFinish();
   }
+  glFinish();
+}
+
+/// A driver finishes compiling a shader only when something is drawn with it, so this draws a triangle of no size.
+void WorldPass::rehearse(const Rehearsal& rehearsal) {
+  const Setting nowhere{.worldToClip = Mat4(0)};
+  setState(rehearsal.draw, nowhere);
+  setShader(rehearsal.draw, nowhere);
+  meshes_.copyOf(rehearsal.mesh, *rehearsal.mesh).surfaces[rehearsal.surface].triangles.draw(0, 3);
 }
 
 void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts) {

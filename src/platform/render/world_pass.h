@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <map>
 
 #include "platform/render/draw_list.h"
@@ -13,10 +15,16 @@ class WorldPass {
  public:
   explicit WorldPass(GpuTextures& textures);
 
-  /// Uploads all that the renderers will need, so that coming into a room doesn't stall a frame.
+  /// Uploads all that the renderers will need, so that coming into a room doesn't stall a frame. Their shaders are
+  /// compiled as the next picture needs them, and the rest by `rehearseSome` in the frames after it.
   void prepare(const std::vector<Renderer*>& renderers);
+  /// Compiles the shaders that are still to be rehearsed, for about `budget` and at least one, into the screen.
+  void rehearseSome(std::chrono::duration<double> budget);
+  bool rehearsing() const { return !rehearsals_.empty(); }
   void draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts);
   void forgetUnused() { meshes_.forgetUnused(); }
+  /// Those of a scene that is left are never needed.
+  void forgetRehearsals() { rehearsals_.clear(); }
 
  private:
   /// What is the same for all the draws of one view.
@@ -27,7 +35,14 @@ class WorldPass {
     Color fogColor, background;
   };
 
-  void rehearse(const Renderer& renderer, const Mesh& source);
+  /// One surface of a mesh, dressed as its renderer shows it.
+  struct Rehearsal {
+    Draw draw;
+    Mesh mesh;
+    std::size_t surface = 0;
+  };
+
+  void rehearse(const Rehearsal& rehearsal);
   void setState(const Draw& draw, const Setting& setting);
   void setShader(const Draw& draw, const Setting& setting);
   void submit(const Draw& draw, DrawCounts& counts);
@@ -35,6 +50,7 @@ class WorldPass {
   GpuTextures& textures_;
   GpuMeshes meshes_;
   std::map<ShaderFeatures, WorldShader> shaders_;
+  std::deque<Rehearsal> rehearsals_;
   gl::Triangles quads_{GpuVertex::attributes};
   Picture softDot_;
 };
