@@ -22,11 +22,14 @@ Vec2 parseSize(const std::string& text) {
 
 /// Memory fresh from the system is slow to touch, so the heap keeps what is freed. Loading reads and decodes on every
 /// core, and threads that took turns at a single heap spent most of the load waiting for it: each core gets one.
+/// A large block, though, gets pages of its own, given back as soon as it is freed: a core's heap never gives back the
+/// free space at its end, and the house's pictures, their mipmaps and the driver's copies of them, kept in those heaps,
+/// left some 60 MB more held for the rest of the game. A load takes longer so, by about a fifth.
 void reuseFreedMemory() {
 #ifdef __GLIBC__
-  constexpr int megabyte = 1 << 20;
+  constexpr int megabyte = 1 << 20, largeBlock = 128 << 10;
   mallopt(M_ARENA_MAX, usableCores());
-  mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+  mallopt(M_MMAP_THRESHOLD, largeBlock);
   mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
 #endif
 }

@@ -22,16 +22,6 @@ void returnFreedMemory() {
 #endif
 }
 
-/// Loading makes and frees many large blocks: pictures, their mipmaps, the driver's copies. Each gets pages of its own,
-/// handed back to the system as soon as it is freed. Left to itself, the heap takes them in once the first large block
-/// is freed, so that each later load holds the last one's freed pictures beside its own.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-  constexpr int largeBlock = 128 * 1024;
-  mallopt(M_MMAP_THRESHOLD, largeBlock);
-#endif
-}
-
 }  // namespace
 
 /// All that needs a GL context.
@@ -54,9 +44,7 @@ struct Graphics::Device {
 };
 
 Graphics::Graphics(Engine& engine)
-    : engine_(engine), stage_(std::make_unique<Stage>()), painter_(std::make_unique<Painter>()) {
-  keepLargeBlocksApart();
-}
+    : engine_(engine), stage_(std::make_unique<Stage>()), painter_(std::make_unique<Painter>()) {}
 
 Graphics::~Graphics() = default;
 
