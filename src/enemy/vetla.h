@@ -164,6 +164,8 @@ class EnemyAIVetla : public Behaviour {
   void refillSaunaTimers();
   /// Undoes a knock-out.
   void recover();
+  /// As the night ends a day: she no longer follows him, and goes back to her rounds.
+  void forgetHim();
 
  private:
   /// What her body and her jaw play. Without a state, her jaw goes on as it was.

@@ -69,6 +69,16 @@ void EnemyAIVetla::loseHim() {
   beginSearch();
 }
 
+void EnemyAIVetla::forgetHim() {
+  seePlayer = seePlayerTimer = vetlaIsFollow = huntPlayer = false;
+  timerSee = safeTimer = 0;
+  if (target != player) return;
+  // The waypoint that she drew last, so the draws to come stay as they were.
+  targetDrawnWaypoint();
+  replaceLostTarget();
+  setPace(patrolPace);
+}
+
 void EnemyAIVetla::followPlayer() {
   if (knockedOut()) return;
   droppingBeartrap = false;

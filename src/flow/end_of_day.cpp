@@ -35,7 +35,9 @@ void rewind(Animation& animation, std::string_view clip) {
 void sendHome(EnemyAIVetla& enemy, const Object& home) {
   enemy.object().reappearAt(home.position());
   enemy.setEnabled(false);
-  enemy.playerGetCaught = enemy.attackingPlayer = enemy.huntPlayer = false;
+  enemy.playerGetCaught = enemy.attackingPlayer = false;
+  // A hunt that went on into the next day would send her straight to his bed.
+  enemy.forgetHim();
   enemy.playerInHole = enemy.vetlaLookUnderBed = false;
   enemy.forgetHidingPlaces();
 }

@@ -99,6 +99,22 @@ TEST_P(CaptureAtAnyFrameRate, UnderABedAndByAFall) {
   EXPECT_EQ(timesPlayed("stings/caught"), 0);
 }
 
+// Caught in the open by the one on his heels: the night ends her hunt, so the new day does not send her to his bed.
+TEST_F(Capture, SheBeginsTheNextDayWithoutFollowingHim) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24}, 180);
+  setOnHim(firstEnemy(), {40, 0, -17});
+  ASSERT_TRUE(runUntilDay(2));
+  ASSERT_TRUE(runUntil([&] { return firstEnemy().enabled(); }, 10s));
+  const Vec3 start = firstEnemy().object().position();
+  run(3s);
+  for (const EnemyAIVetla* her : {&firstEnemy(), &secondEnemy()}) {
+    EXPECT_FALSE(her->vetlaIsFollow || her->huntPlayer);
+    EXPECT_NE(her->target->name(), "Player");
+  }
+  EXPECT_LT(glm::distance(firstEnemy().object().position(), start), 6) << "she walks no faster than on her rounds";
+}
+
 TEST_F(Capture, ASecondEnemyWhoComesLateChangesNothing) {
   startGame({.enemies = false});
   putPlayer({40, 0, -24});
