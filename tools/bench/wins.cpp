@@ -19,6 +19,7 @@
 #include "bench/stopwatch.h"
 #include "flow/day_cycle.h"
 #include "flow/difficulty.h"
+#include "flow/exit_door.h"
 #include "pilot/escapist.h"
 #include "platform/settings/settings.h"
 
@@ -54,6 +55,7 @@ struct Game {
 struct Outcome {
   bool played = false, won = false;
   int days = 0;
+  int locksOff = 0;  ///< The most exit-door locks that he had off at once.
   float gameSeconds = 0, realSeconds = 0;
   char why[160] = {};  ///< How it was lost.
 };
@@ -104,6 +106,14 @@ Outcome play(const Host& base, const Game& game) {
   settings.setInt("twoLocksOnOff", game.setUp.allLocks);
   pilot.scene().load("Scene");
   Escapist escapist(pilot);
+  // How far he got, which a game lost near the end shows as well as one lost at the start.
+  pilot.onlooker = [&pilot, &outcome, door = Ref<CheckTheExitDoor>()]() mutable {
+    if (!door) door = pilot.scene().findComponent<CheckTheExitDoor>();
+    if (!door) return;
+    const int off = door->lampa1ok + door->lampa2ok + door->planka1Bort + door->planka2Bort + door->hangLockBort +
+                    door->DpadlockBort + door->batteryLockOk + door->extremeLockOk;
+    outcome.locksOff = std::max(outcome.locksOff, off);
+  };
   try {
     escapist.escape();
     outcome.won = true;
@@ -112,6 +122,7 @@ Outcome play(const Host& base, const Game& game) {
     if (!escapist.daysLost().empty()) why += "; " + escapist.daysLost().back();
     std::strncpy(outcome.why, why.c_str(), sizeof outcome.why - 1);
   }
+  pilot.onlooker = nullptr;
   outcome.played = true;
   outcome.days = escapist.daysSeen();
   outcome.gameSeconds = float(pilot.engine().clock().realTime);
@@ -129,15 +140,15 @@ void work(const Host& host, const std::vector<Game>& games, const Board& board) 
     const Game& game = games[index];
     const Outcome outcome = play(host, game);
     board.outcomes[index] = outcome;
-    fmt::print(progress, "{:>4}/{} {} seed {}: {} on day {}, {:.0f} s of play in {:.0f} s{}{}\n", index + 1,
-               games.size(), game.setUp.name(), game.seed, outcome.won ? "won" : "lost", outcome.days,
-               outcome.gameSeconds, outcome.realSeconds, outcome.won ? "" : ": ", outcome.why);
+    fmt::print(progress, "{:>4}/{} {} seed {}: {} on day {} with {} locks off, {:.0f} s of play in {:.0f} s{}{}\n",
+               index + 1, games.size(), game.setUp.name(), game.seed, outcome.won ? "won" : "lost", outcome.days,
+               outcome.locksOff, outcome.gameSeconds, outcome.realSeconds, outcome.won ? "" : ": ", outcome.why);
   }
 }
 
 void printRates(const std::vector<Game>& games, const Board& board) {
   struct Tally {
-    int won = 0, played = 0;
+    int won = 0, played = 0, locksOff = 0;
   };
   std::map<std::pair<bool, Difficulty>, Tally> byMode;
   std::map<SetUp, Tally> bySetUp;
@@ -148,20 +159,23 @@ void printRates(const std::vector<Game>& games, const Board& board) {
     for (Tally* tally : {&byMode[{games[i].setUp.allLocks, games[i].setUp.mode}], &bySetUp[games[i].setUp]}) {
       ++tally->played;
       tally->won += outcome.won;
+      tally->locksOff += outcome.locksOff;
     }
     if (!outcome.won) ++whyBySetUp[games[i].setUp][outcome.why];
   }
-  fmt::print("\n{:<8}{:>18}{:>18}\n", "mode", "its own locks", "every lock");
+  // After the rate, the exit-door locks that he had off at the most, on average.
+  fmt::print("\n{:<8}{:>26}{:>26}\n", "mode", "its own locks", "every lock");
   for (const Difficulty mode : modes) {
     if (std::ranges::none_of(games, [mode](const Game& game) { return game.setUp.mode == mode; })) continue;
     fmt::print("{:<8}", nameOf(mode));
     for (const bool allLocks : {false, true}) {
       const Tally& tally = byMode[{allLocks, mode}];
       if (tally.played == 0) {
-        fmt::print("{:>18}", "-");
+        fmt::print("{:>26}", "-");
         continue;
       }
-      fmt::print("{:>18}", fmt::format("{:.0f} % of {}", 100.0 * tally.won / std::max(tally.played, 1), tally.played));
+      fmt::print("{:>26}", fmt::format("{:.0f} % of {}, {:.1f} off", 100.0 * tally.won / std::max(tally.played, 1),
+                                       tally.played, double(tally.locksOff) / std::max(tally.played, 1)));
     }
     fmt::print("\n");
   }

@@ -123,8 +123,14 @@ bool Escapist::sneakUpTo(Object& thing) {
   attempt([&, goal = Ref(thing)] {
     arrived = lookout_.sneakUpTo(thing);
     if (arrived) return;
-    postponed_ = goal;
     tries_ = 0;
+    // Called away, she leaves the way to it free for a while.
+    if (decoy_.lureAwayFrom(thing, holdsSomethingOfUse_)) {
+      note("makes a noise to call them away from " + thing.name());
+      postponed_ = {};
+      return;
+    }
+    postponed_ = goal;
   });
   return arrived;
 }
@@ -134,7 +140,7 @@ Errand Escapist::chooseErrand() {
   const std::vector<Errand> errands = errandsToEscape(pilot_.scene());
   if (errands.empty()) throw PilotError("something that he needs is not in the house");
   const Vec3 here = pilot_.object("Player").position();
-  const bool holdsSomethingOfUse = std::ranges::any_of(errands, &Errand::usesItem);
+  const bool holdsSomethingOfUse = holdsSomethingOfUse_ = std::ranges::any_of(errands, &Errand::usesItem);
   const Errand next = std::ranges::min(errands, {}, [&](const Errand& errand) {
     return std::tuple(errand.takesItem && holdsSomethingOfUse, errand.thing == postponed_,
                       walkBetween(here, errand.thing->position()));
@@ -148,6 +154,7 @@ void Escapist::attempt(const std::function<void()>& action, const std::function<
   const bool trapped = bool(trapHoldingHim());
   try {
     const Watch watch(pilot_, [&] {
+      followWhereabouts();
       if (!hasTheControls() || (!trapped && trapHoldingHim()) || (alarm && alarm()) || clock.realTime > deadline)
         throw Interruption();
     });
@@ -206,6 +213,15 @@ void Escapist::keepDiary() {
       }
     }
   }
+}
+
+// A day may end in the middle of an errand, far from where it began.
+void Escapist::followWhereabouts() {
+  constexpr double every = 0.5;
+  const double now = pilot_.engine().clock().realTime;
+  if (now - lastLookRound_ < every || !hasTheControls()) return;
+  lastLookRound_ = now;
+  lastWhereabouts_ = whereHeIs();
 }
 
 std::string Escapist::whereHeIs() {

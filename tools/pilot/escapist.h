@@ -2,6 +2,7 @@
 
 #include "pilot/armoury.h"
 #include "pilot/chores.h"
+#include "pilot/decoy.h"
 #include "pilot/lookout.h"
 
 namespace vetla {
@@ -10,7 +11,8 @@ namespace vetla {
 /// know anything about the scene, but he acts by touches only.
 class Escapist {
  public:
-  explicit Escapist(Pilot& pilot) : pilot_(pilot), armoury_(pilot), lookout_(pilot, armoury_) {}
+  explicit Escapist(Pilot& pilot)
+      : pilot_(pilot), armoury_(pilot), lookout_(pilot, armoury_), decoy_(pilot, lookout_) {}
 
   /// Returns as the ending begins. It is a PilotError if he runs out of days, or can't get on.
   void escape();
@@ -35,11 +37,14 @@ class Escapist {
   Ref<Object> trapHoldingHim();
   void note(std::string_view what);
   void keepDiary();
+  void followWhereabouts();
   std::string whereHeIs();
 
   Pilot& pilot_;
   Armoury armoury_;
   Lookout lookout_;
+  Decoy decoy_;
+  bool holdsSomethingOfUse_ = false;
   Ref<Object> postponed_;  ///< An enemy was in the way.
   Ref<Object> lastTried_;
   int tries_ = 0;  ///< At `lastTried_`, undisturbed.
@@ -47,6 +52,7 @@ class Escapist {
   int day_ = 0;
   double hidSince_ = -1;
   std::string lastWhereabouts_, howItEnded_;
+  double lastLookRound_ = -1;
   std::vector<std::string> daysLost_;
 };
 

@@ -36,6 +36,7 @@ constexpr float foresight = 50;
 /// An enemy further off than this is no reason to move.
 constexpr float comfortableDistance = 24;
 constexpr float secondsToGetAway = 1, secondsForADeed = 2.5f;
+constexpr float eyeHeight = 2.5f;
 
 /// How far she sees him standing, as he has learnt it.
 float sightRangeOn(Difficulty mode) {
@@ -65,8 +66,21 @@ std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout() 
   return enemies;
 }
 
+// Only a noise that he made to call them: any other noise may call them from anywhere, or not at all, and he would
+// shun a place for nothing.
+std::optional<Vec3> Lookout::noiseThatCalls() {
+  // Time enough for her to come from the far end of the house, and to search.
+  constexpr float longestWalk = 60, searchSeconds = 8;
+  if (!lure_) return {};
+  const float speed = std::max(pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed, leastSpeed);
+  if (lure_->age(pilot_.engine().clock().realTime) > longestWalk / speed + searchSeconds) return {};
+  return lure_->feet;
+}
+
+void Lookout::expectThemAt(Vec3 noise) { lure_ = Impression{.feet = noise, .when = pilot_.engine().clock().realTime}; }
+
 bool Lookout::atRisk() {
-  if (enemiesAbout().empty()) return false;
+  if (enemiesAbout().empty() && !noiseThatCalls()) return false;
   if (!grid_) learnTheHouse();
   grid_->follow(pilot_.walker().planner().floor());
   return grid_->at(feet()) != FloorGrid::none;
@@ -103,6 +117,23 @@ bool Lookout::sneakUpTo(Object& thing) {
   return true;
 }
 
+float Lookout::walkBetween(Vec3 from, Vec3 to) {
+  if (!grid_) learnTheHouse();
+  grid_->follow(pilot_.walker().planner().floor());
+  const Cell start = grid_->at(from), end = grid_->at(to);
+  if (start == FloorGrid::none || end == FloorGrid::none) return INFINITY;
+  return grid_->spread({{start}}, INFINITY, noToll).to[end];
+}
+
+bool Lookout::canSafelyReach(Vec3 point) {
+  if (!atRisk()) return true;
+  takeStock();
+  const Cell cell = grid_->at(point), here = grid_->at(feet());
+  if (cell == FloorGrid::none || here == FloorGrid::none) return false;
+  const FloorGrid::Distances ways = safeWays(here);
+  return std::isfinite(ways.to[cell]) && leeway(cell, ways.to[cell] / hisSpeed + secondsForADeed) > 0;
+}
+
 void Lookout::learnTheHouse() {
   constexpr float doorwayRadius = 1.5f, berth = 0.9f, widestNoise = 5;
   // The vault's door would not wait for him to run through.
@@ -132,6 +163,8 @@ void Lookout::takeStock() {
   sightRange_ = sightRangeOn(storedDifficulty(pilot_.engine().settings()));
   threats_.clear();
   for (const auto& [enemy, impression] : enemiesAbout()) threats_.push_back(threatFrom(*enemy, impression));
+  if (const std::optional<Vec3> noise = noiseThatCalls(); noise && !pilot_.senses().hunted())
+    threats_.push_back(searcherAt(*noise));
 }
 
 void Lookout::markDelays() {
@@ -149,7 +182,7 @@ void Lookout::markDelays() {
 }
 
 Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression& impression) {
-  constexpr float eyeHeight = 2.5f, longestGuess = 3, facingKnownFor = 2;
+  constexpr float longestGuess = 3, facingKnownFor = 2;
   const Vec3 herFeet = impression.feet;
   const bool hunting = pilot_.senses().hunted();
   // He knows her pace on this mode from the days he has lost.
@@ -157,20 +190,37 @@ Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression&
   const float age = impression.age(pilot_.engine().clock().realTime);
   // Where she may have got to since.
   const float guess = speed * std::min(age, longestGuess);
-  // She reaches over tables and banisters.
-  std::vector<FloorGrid::Start> starts;
-  for (const Cell cell : grid_->around(herFeet, herReach)) {
-    const Vec3 eye = herFeet + worldUp * eyeHeight, way = grid_->pointOf(cell) - herFeet;
-    if (!pilot_.engine().physics().raycastScenery({eye, normalizedOrZero(way)}, glm::length(way)))
-      starts.push_back({cell, glm::length(way) - guess});
-  }
   const bool facingKnown = !hunting && age < facingKnownFor;
-  return {.distanceTo = grid_->spread(starts, comfortableDistance, noToll).to,
+  return {.distanceTo = grid_->spread(reachFrom(herFeet, guess), comfortableDistance, noToll).to,
           .speed = speed,
           .seconds = hunting ? huntingSeconds : strollingSeconds,
           .eye = herFeet + worldUp * eyeHeight,
           .facing = facingKnown ? std::optional(impression.facing) : std::nullopt,
           .sees = std::vector<signed char>(grid_->size(), -1)};
+}
+
+Lookout::Threat Lookout::searcherAt(Vec3 feet) {
+  // A noise may come from a shelf or a wall: she stands on the floor below it.
+  const Cell cell = grid_->at(feet);
+  const Vec3 herFeet = cell == FloorGrid::none ? feet : grid_->pointOf(cell);
+  return {.distanceTo = grid_->spread(reachFrom(herFeet, 0), comfortableDistance, noToll).to,
+          .speed = 0,
+          .seconds = 0,
+          .eye = herFeet + worldUp * eyeHeight,
+          .facing = std::nullopt,
+          .sees = std::vector<signed char>(grid_->size(), -1),
+          .awaited = true};
+}
+
+// She reaches over tables and banisters.
+std::vector<FloorGrid::Start> Lookout::reachFrom(Vec3 feet, float guess) {
+  std::vector<FloorGrid::Start> starts;
+  for (const Cell cell : grid_->around(feet, herReach)) {
+    const Vec3 eye = feet + worldUp * eyeHeight, way = grid_->pointOf(cell) - feet;
+    if (!pilot_.engine().physics().raycastScenery({eye, normalizedOrZero(way)}, glm::length(way)))
+      starts.push_back({cell, glm::length(way) - guess});
+  }
+  return starts;
 }
 
 bool Lookout::inSight(const Threat& threat, Cell cell) const {
@@ -260,6 +310,13 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
       {"BackyardCoffin/Beside", "CoffinButton2"},
   };
   if (pilot_.senses().hunted()) return {};
+  // One who is yet to come will not see him go in.
+  const auto unseenAndOutOfReach = [&](Cell cell, float seconds) {
+    return std::ranges::none_of(threats_, [&](const Threat& threat) {
+      return threat.distanceTo[cell] - herReach - threat.speed * std::min(seconds, threat.seconds) < 0 ||
+             (!threat.awaited && inSight(threat, cell));
+    });
+  };
   std::optional<Hide> best;
   float nearest = farthest;
   for (const auto& [path, button] : places) {
@@ -267,7 +324,8 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
     const Collider* zone = beside ? beside->find<Collider>() : nullptr;
     if (!zone || !beside->active()) continue;
     const Cell cell = grid_->at(zone->worldCenter() - worldUp * (zone->worldCenter().y - beside->position().y));
-    if (cell == FloorGrid::none || !(ways.to[cell] < nearest) || leeway(cell, ways.to[cell] / hisSpeed + 1) < 0)
+    if (cell == FloorGrid::none || !(ways.to[cell] < nearest) ||
+        !unseenAndOutOfReach(cell, ways.to[cell] / hisSpeed + 1))
       continue;
     nearest = ways.to[cell];
     best = Hide{Ref(const_cast<Object&>(*beside)), button};

@@ -26,6 +26,14 @@ class Lookout {
   /// Takes him to within a few steps of the thing, by a way and at a time that are safe, or as far as the enemies can
   /// go. False if he has tired of waiting for such a time.
   bool sneakUpTo(Object& thing);
+  /// How far he would walk from one point of the floor to another; infinity if there is no way.
+  float walkBetween(Vec3 from, Vec3 to);
+  /// Whether he can get there now by a way that is safe, as far as he knows.
+  bool canSafelyReach(Vec3 point);
+  /// He has made a noise there to call them.
+  void expectThemAt(Vec3 noise);
+  /// Where he called them, for as long as they may still be on their way there or searching.
+  std::optional<Vec3> noiseThatCalls();
   /// Whether he should stay where he hides: he has lately heard or seen one of them near, or she comes to a noise.
   bool betterStayHidden();
 
@@ -45,14 +53,20 @@ class Lookout {
     Vec3 eye;
     std::optional<Vec3> facing;             ///< Unless he can't tell.
     mutable std::vector<signed char> sees;  ///< By cell, once asked: 1 if she would see him there, 0 if not.
+    bool awaited = false;                   ///< She is not there yet, but will be.
   };
 
   /// Those that he has lately seen or heard, by what he made of them.
   std::vector<std::pair<const EnemyAIVetla*, Impression>> enemiesAbout();
+
   void learnTheHouse();
   void takeStock();
   void markDelays();
   Threat threatFrom(const EnemyAIVetla& enemy, const Impression& impression);
+  /// One who stands there and looks about her, as she will where a noise called her.
+  Threat searcherAt(Vec3 feet);
+  /// Who could be anywhere near her, and how far she can go from there.
+  std::vector<FloorGrid::Start> reachFrom(Vec3 feet, float guess);
   bool inSight(const Threat& threat, Cell cell) const;
   /// How far out of their reach he would be on that cell, so long from now; with `withSight`, less than
   /// nothing where one of them would see him.
@@ -80,6 +94,7 @@ class Lookout {
   double nextLook_ = 0;
   std::vector<std::pair<Ref<Object>, double>> doorsShut_;  ///< And when.
   float sightRange_ = 0;
+  std::optional<Impression> lure_;
 };
 
 }  // namespace vetla
