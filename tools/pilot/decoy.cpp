@@ -2,6 +2,7 @@
 
 #include "enemy/senses.h"
 #include "items/hand_slot.h"
+#include "items/item_kinds.h"
 #include "pilot/senses.h"
 #include "pilot/walker.h"
 #include "platform/physics/character_controller.h"
@@ -21,8 +22,9 @@ bool Decoy::lureAwayFrom(Object& goal, bool heldIsOfUse) {
   const double now = pilot_.engine().clock().realTime;
   if (now - lastLure_ < oncePer || pilot_.senses().hunted() || lookout_.noiseThatCalls()) return false;
   const Vec3 here = pilot_.object("Player").get<CharacterController>().feet();
-  // What he has no use for now is the cheapest noise: it clatters where he stands.
-  if (!heldIsOfUse && pilot_.object("Player").get<pickUp>().held() && pilot_.showing(dropButton) &&
+  // What he has no use for now is the cheapest noise: it clatters where he stands. A weapon he keeps.
+  const ItemKind* held = pilot_.object("Player").get<pickUp>().held();
+  if (!heldIsOfUse && held && held->tag != "armborst" && held->tag != "shotgun" && pilot_.showing(dropButton) &&
       farFrom(goal, here)) {
     lastLure_ = now;
     pilot_.liftFingers();
