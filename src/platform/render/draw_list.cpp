@@ -10,6 +10,7 @@ namespace vetla {
 namespace {
 
 using Pass = Draw::Order::Pass;
+using Layer = Draw::Order::Layer;
 
 constexpr int usualQueue = 2000;
 
@@ -159,7 +160,7 @@ void DrawList::addMesh(const Renderer& renderer) {
     draw.ranges = std::move(ranges);
     if (skinned) draw.vertices = vertices_.emplace_back(skin(source, placement->bones));
 
-    draw.order = {.inFront = placement->inFront, .queue = renderer.renderQueue};
+    draw.order = {.queue = renderer.renderQueue};
     if (renderer.sky) {
       hasSky_ = true;
       draw.order.pass = Pass::sky;
@@ -172,6 +173,8 @@ void DrawList::addMesh(const Renderer& renderer) {
       draw.order.room = placement->room;
       draw.order.rank = placement->room < 0 ? distance : surface.meanTriangleArea;
     }
+    if (placement->inFront)
+      draw.order.layer = draw.order.pass == Pass::solid ? Layer::solidInFront : Layer::seeThroughInFront;
 
     if (draw.features.coverage == Coverage::blended && source.material.alpha == Material::Alpha::opaque)
       draws_.emplace_back(draw).depthOnly = true;
@@ -215,7 +218,8 @@ void DrawList::addParticles(const ParticleEmitter& emitter) {
 
   Vec3 light{0};
   for (const Vec3 side : floorPlan_.lightAt(emitter.object().position())) light = glm::max(light, side);
-  draws_.push_back({.order = {inFront, Pass::seeThrough, usualQueue, 0, -glm::distance(view_.eye, bounds.center())},
+  draws_.push_back({.order = {inFront ? Layer::seeThroughInFront : Layer::world, Pass::seeThrough, usualQueue, 0,
+                              -glm::distance(view_.eye, bounds.center())},
                     .features = {.coverage = emitter.glows ? Coverage::additive : Coverage::blended, .textured = true},
                     .doubleSided = true,
                     .tint = emitter.glows ? Color{} : opaque(light),

@@ -29,8 +29,11 @@ struct Draw {
   /// light through must go the other way.
   struct Order {
     enum class Pass { solid, sky, shadow, seeThrough };
+    /// What is drawn in front of the world: its solid parts before the world, which then needn't be painted where they
+    /// stand, and the rest after it, so that the world shows through.
+    enum class Layer { solidInFront, world, seeThroughInFront };
 
-    bool inFront = false;
+    Layer layer = Layer::world;
     Pass pass = Pass::solid;
     int queue = 0;
     int room = 0;
@@ -38,6 +41,7 @@ struct Draw {
 
     // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the comparison with 0 that this writes.
     auto operator<=>(const Order&) const = default;
+    bool inFront() const { return layer != Layer::world; }
   };
 
   Order order;

@@ -10,6 +10,9 @@ namespace {
 
 /// From this share of the way to the far plane, things fade into the background.
 constexpr float farFadeStart = 0.65f;
+/// The nearest share of the depth buffer's range, which what is drawn in front has to itself. The world reaches into it
+/// only where it touches the near plane, and keeps its own depths as they were.
+constexpr float inFrontDepth = 1.0f / 1024;
 
 Picture makeSoftDot() {
   constexpr int side = 64;
@@ -125,14 +128,16 @@ void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, D
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  bool inFront = false;
   for (const Draw& draw : list.draws()) {
-    if (std::exchange(inFront, draw.order.inFront) != draw.order.inFront) clear(GL_DEPTH_BUFFER_BIT);
-    const Setting& drawSetting = draw.order.inFront ? inFrontSetting : setting;
+    // It is nearer than anything in the world, so it never pokes into a wall.
+    const bool inFront = draw.order.inFront();
+    glDepthRangef(0, inFront ? inFrontDepth : 1);
+    const Setting& drawSetting = inFront ? inFrontSetting : setting;
     setState(draw, drawSetting);
     setShader(draw, drawSetting);
     submit(draw, counts);
   }
+  glDepthRangef(0, 1);
 }
 
 void WorldPass::setState(const Draw& draw, const Setting& setting) {

@@ -128,6 +128,8 @@ TEST_F(World, WhatHeHoldsShowsThroughAWall) {
   EXPECT_THAT(seen(), Looks(white));
   get<Camera>("Eye").inFront = object("Hand");
   EXPECT_THAT(seen(), Looks(red));
+  get<Renderer>("Key").color.a = 0.5f;
+  EXPECT_THAT(seen(), Looks(Color(1, 0.5f, 0.5f))) << "the wall shows through what lets light through";
 }
 
 TEST_F(World, ACameraDrawsToItsTextureOnlyWhileThatIsShown) {
