@@ -22,14 +22,18 @@ class fadeText : public Behaviour {
   SCENE_FIELDS(text, fadeTextSpeed, buttonReady, ljudHolder, difficultyMenu, Menu, helpButton, quitButton,
                moreGamesButton, buttonEffect, playButton, scriptReady)
 
-  void start() override { startRoutine(appear(0.05f)); }
+  void start() override { fade_ = startRoutine(appear(0.05f)); }
 
   void update() override {
     if (buttonReady && text->touchesOn(TouchPhase::ended) > 0) openDifficultyMenu();
-    if (std::exchange(scriptReady, false)) startRoutine(StartFade());
+    // A panel that hides the menu ends the fade. It may come and go between two of the panels' checks, so PLAY that
+    // is back without its fade begins a fresh one on its own.
+    if (std::exchange(scriptReady, false) || (!buttonReady && !fade_.running())) fade_ = startRoutine(StartFade());
   }
 
  private:
+  RoutineHandle fade_;
+
   void openDifficultyMenu() {
     buttonReady = false;
     ljudHolder->buttonClick();

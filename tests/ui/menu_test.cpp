@@ -45,6 +45,28 @@ TEST_F(Menu, EveryPanelLeadsBackToAllTheButtonsEvenIfItCutTheFadeShort) {
   }
 }
 
+// A finger held on the privacy panel's answer can answer it again in the frame after a second finger opened it, before
+// the menu has looked at what is open.
+TEST_F(Menu, PlayFadesInAgainAfterAPanelThatWasOpenForAMomentOnly) {
+  constexpr int holding = 5;
+  load("Menu");
+  const Vec2 privacy = rectOf("PrivacyButton").center();
+  tap("PrivacyButton");
+  Input& input = engine().input();
+  input.fingerDown(holding, rectOf("AcceptButton").center());
+  runFrame();
+  tap("AcceptButton");
+  run(0.2s);
+  input.fingerDown(0, privacy);
+  runFrame();
+  input.fingerUp(0);
+  runFrame();
+  input.fingerUp(holding);
+  runFrame();
+  ASSERT_FALSE(showing("GDPRmenu"));
+  expectMainButtons();
+}
+
 TEST_F(Menu, AFingerThatSlidesOffAButtonCancelsIt) {
   openMenu();
   engine().input().fingerDown(0, rectOf("QuitButton").center());
