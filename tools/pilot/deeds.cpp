@@ -69,9 +69,10 @@ void smashFromDoorway(Pilot& pilot, Object& camera) {
   constexpr float insideTheDoor = 0.8f;
   const Vec3 doorway = pilot.object("CageDoorway").position();
   const Vec3 inward = glm::normalize(horizontal(pilot.object("CageInside").position() - doorway));
+  const Ref<Object> target = camera;
   pilot.walker().walkTo(doorway + inward * insideTheDoor, 0.2f);
-  pilot.face(camera);
-  tapOn(pilot, camera, "PickUpButton");
+  pilot.face(*target);
+  tapOn(pilot, *target, "PickUpButton");
 }
 
 void unlockFromInFront(Pilot& pilot, Object& door) {
@@ -82,8 +83,9 @@ void unlockFromInFront(Pilot& pilot, Object& door) {
 }
 
 void takeFromUnderPlates(Pilot& pilot, Object& item) {
+  const Ref<Object> under = item;  // The day may end while he slides the plates, and take it back where it began.
   solveSlidingPlates(pilot);
-  tapOn(pilot, item, "PickUpButton");
+  tapOn(pilot, *under, "PickUpButton");
 }
 
 void pryOpen(Pilot& pilot, Object& trap) {
