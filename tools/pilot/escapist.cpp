@@ -122,11 +122,12 @@ bool Escapist::sneakUpTo(Object& thing) {
   bool arrived = false;
   attempt([&, goal = Ref(thing)] {
     arrived = lookout_.sneakUpTo(thing);
-    if (arrived) return;
+    // Someone else may have moved it, or it was used up while he waited.
+    if (arrived || !goal) return;
     tries_ = 0;
     // Called away, she leaves the way to it free for a while.
-    if (decoy_.lureAwayFrom(thing, holdsSomethingOfUse_)) {
-      note("makes a noise to call them away from " + thing.name());
+    if (decoy_.lureAwayFrom(*goal, holdsSomethingOfUse_)) {
+      note("makes a noise to call them away from " + goal->name());
       postponed_ = {};
       return;
     }

@@ -1,6 +1,7 @@
 #include "pilot/lookout.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "enemy/noise.h"
 #include "enemy/vetla.h"
@@ -38,13 +39,13 @@ constexpr float comfortableDistance = 24;
 constexpr float secondsToGetAway = 1, secondsForADeed = 2.5f;
 constexpr float eyeHeight = 2.5f;
 
-/// How far she sees him standing, as he has learnt it.
-float sightRangeOn(Difficulty mode) {
+/// How far she sees him standing, and crouching, as he has learnt it.
+std::pair<float, float> sightRangesOn(Difficulty mode) {
   switch (mode) {
-    case Difficulty::normal: return 26.5f;
+    case Difficulty::normal: return {26.5f, 22.4f};
     case Difficulty::hard:
-    case Difficulty::extrem: return 28.3f;
-    default: return 14.2f;
+    case Difficulty::extrem: return {28.3f, 24.5f};
+    default: return {14.2f, 12.3f};
   }
 }
 
@@ -71,6 +72,10 @@ std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout() 
 std::optional<Vec3> Lookout::noiseThatCalls() {
   // Time enough for her to come from the far end of the house, and to search.
   constexpr float longestWalk = 60, searchSeconds = 8;
+  // A board that creaked under him calls them as surely as one he stepped on to call them.
+  if (const std::optional<Impression>& noise = pilot_.senses().lastNoise();
+      noise && pilot_.senses().lastNoiseHis() && (!lure_ || noise->when > lure_->when))
+    lure_ = *noise;
   if (!lure_) return {};
   const float speed = std::max(pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed, leastSpeed);
   if (lure_->age(pilot_.engine().clock().realTime) > longestWalk / speed + searchSeconds) return {};
@@ -105,14 +110,24 @@ bool Lookout::sneakUpTo(Object& thing) {
     const Cell here = grid_->at(feet());
 
     const FloorGrid::Distances ways = safeWays(here);
+    // From a nook that the lattice does not join to the rest, he goes his own way, and minds them as he goes.
+    if (!std::isfinite(ways.to[goal]) && leeway(here, INFINITY) > 0 &&
+        !std::isfinite(grid_->spread({{here}}, INFINITY, noToll).to[goal]))
+      return true;
     const bool clear = std::isfinite(ways.to[goal]) &&
-                       (ways.to[goal] > foresight || leeway(goal, ways.to[goal] / hisSpeed + secondsForADeed) > 0);
+                       (ways.to[goal] > foresight || leeway(goal, ways.to[goal] / hisSpeed + secondsForADeed) > 0) &&
+                       !seenOnTheWay(ways, goal);
     if (clear && ways.to[goal] <= nearEnough) break;
     if (!clear && leeway(here, INFINITY) > 0 && (waited += glanceSeconds) > patienceSeconds) return false;
     if (!clear)
       if (const std::optional<Hide> place = hidingPlaceNear(ways); place && hideIn(*place, ways)) return false;
+    // A step or two is not worth standing up for.
+    constexpr float stayingPut = 1;
     const Cell to = clear ? goal : bestRefuge(ways, here);
-    runToward(to, ways);
+    if (!clear && ways.to[to] < stayingPut)
+      pilot_.walker().holdStill(glanceSeconds, lowHere_);
+    else
+      runToward(to, ways);
   }
   return true;
 }
@@ -160,11 +175,17 @@ void Lookout::learnTheHouse() {
 
 void Lookout::takeStock() {
   markDelays();
-  sightRange_ = sightRangeOn(storedDifficulty(pilot_.engine().settings()));
+  std::tie(sightRange_, lowSightRange_) = sightRangesOn(storedDifficulty(pilot_.engine().settings()));
+  here_ = grid_->at(feet());
+  lowHere_ = sheIsNear();
   threats_.clear();
   for (const auto& [enemy, impression] : enemiesAbout()) threats_.push_back(threatFrom(*enemy, impression));
-  if (const std::optional<Vec3> noise = noiseThatCalls(); noise && !pilot_.senses().hunted())
+  if (const std::optional<Vec3> noise = noiseThatCalls(); noise && !pilot_.senses().hunted()) {
     threats_.push_back(searcherAt(*noise));
+    // They come to it by the shortest way, and at a run.
+    for (const auto& [enemy, impression] : enemiesAbout())
+      if (std::optional<Threat> coming = comingTo(*noise, *enemy, impression)) threats_.push_back(std::move(*coming));
+  }
 }
 
 void Lookout::markDelays() {
@@ -172,8 +193,16 @@ void Lookout::markDelays() {
   constexpr float doorWidth = 2, doorDepth = 0.55f, trapRadius = 1.5f;
   delays_.assign(grid_->size(), 0);
   // Once they are after him, a noise more makes no difference.
-  if (!pilot_.senses().hunted())
+  if (!pilot_.senses().hunted()) {
+    constexpr float widest = 3;
     for (const Cell cell : noisyCells_) delays_[cell] = noiseDelay;
+    constexpr float berth = 0.5f;
+    const RoutePlanner& planner = pilot_.walker().planner();
+    for (const auto* zones : {&planner.noisy(), &planner.loose()})
+      for (const Footprint& zone : *zones)
+        for (const Cell cell : grid_->around(zone.center, zone.halfSize.x + zone.halfSize.z + widest))
+          if (zone.meets(grid_->pointOf(cell), berth)) delays_[cell] = noiseDelay;
+  }
   for (const auto& [leaf, footprint] : pilot_.walker().planner().doors())
     for (const Cell cell : grid_->around(footprint.center - worldUp * footprint.halfSize.y, doorWidth))
       if (std::abs(footprint.toLocal(grid_->pointOf(cell)).z) < doorDepth) delays_[cell] = doorDelay;
@@ -212,6 +241,36 @@ Lookout::Threat Lookout::searcherAt(Vec3 feet) {
           .awaited = true};
 }
 
+std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla& enemy, const Impression& impression) {
+  constexpr float eyeSpacing = 5;
+  const Cell from = grid_->at(impression.feet), to = grid_->at(noise);
+  if (from == FloorGrid::none || to == FloorGrid::none || !lure_) return {};
+  // She set off when she heard it, or from where he last knew her to be.
+  const double setOff = std::max(impression.when, lure_->when);
+  const float walked = enemy.vetlasVarSpeed * std::max(0.0f, float(pilot_.engine().clock().realTime - setOff));
+  const FloorGrid::Distances way = grid_->spread({{from}}, INFINITY, noToll);
+  if (!(way.to[to] > walked)) return {};
+  std::vector<FloorGrid::Start> ahead;
+  std::vector<Vec3> eyes;
+  float lastEye = INFINITY;
+  for (Cell cell = to; cell != FloorGrid::none && way.to[cell] >= walked; cell = way.before[cell]) {
+    ahead.push_back({cell});
+    if (lastEye - way.to[cell] < eyeSpacing) continue;
+    lastEye = way.to[cell];
+    eyes.push_back(grid_->pointOf(cell) + worldUp * eyeHeight);
+  }
+  const Vec3 first = eyes.back();
+  eyes.pop_back();
+  return Threat{.distanceTo = grid_->spread(ahead, comfortableDistance, noToll).to,
+                .speed = 0,
+                .seconds = 0,
+                .eye = first,
+                .laterEyes = std::move(eyes),
+                .facing = std::nullopt,
+                .sees = std::vector<signed char>(grid_->size(), -1),
+                .awaited = true};
+}
+
 // She reaches over tables and banisters.
 std::vector<FloorGrid::Start> Lookout::reachFrom(Vec3 feet, float guess) {
   std::vector<FloorGrid::Start> starts;
@@ -224,17 +283,23 @@ std::vector<FloorGrid::Start> Lookout::reachFrom(Vec3 feet, float guess) {
 }
 
 bool Lookout::inSight(const Threat& threat, Cell cell) const {
-  constexpr float chestHeight = 1.4f;
+  // She looks for the middle of him, which is lower when he crouches.
+  constexpr float chestHeight = 1.4f, lowChestHeight = 0.9f;
   // Her view is a little wider than it is tall, and she looks about her.
   const float widest = std::cos(glm::radians(70.0f));
   signed char& known = threat.sees[cell];
   if (known < 0) {
-    const Vec3 way = grid_->pointOf(cell) + worldUp * chestHeight - threat.eye;
-    const float length = glm::length(way);
-    known =
-        length < sightRange_ &&
-        (!threat.facing || length < herReach || glm::dot(normalizedOrZero(horizontal(way)), *threat.facing) > widest) &&
-        !pilot_.engine().physics().raycastScenery({threat.eye, way / length}, length);
+    const bool low = cell == here_ && lowHere_;
+    const Vec3 him = grid_->pointOf(cell) + worldUp * (low ? lowChestHeight : chestHeight);
+    const auto seesFrom = [&](Vec3 eye) {
+      const Vec3 way = him - eye;
+      const float length = glm::length(way);
+      return length < (low ? lowSightRange_ : sightRange_) &&
+             (!threat.facing || length < herReach ||
+              glm::dot(normalizedOrZero(horizontal(way)), *threat.facing) > widest) &&
+             !pilot_.engine().physics().raycastScenery({eye, way / length}, length);
+    };
+    known = seesFrom(threat.eye) || std::ranges::any_of(threat.laterEyes, seesFrom);
   }
   return known > 0;
 }
@@ -242,6 +307,8 @@ bool Lookout::inSight(const Threat& threat, Cell cell) const {
 float Lookout::leeway(Cell cell, float seconds, bool withSight) const {
   float least = INFINITY;
   for (const Threat& threat : threats_) {
+    // On his way he need not keep clear of where she is yet to come: he will be gone by then.
+    if (!withSight && threat.awaited) continue;
     least = std::min(least, threat.distanceTo[cell] - herReach - threat.speed * std::min(seconds, threat.seconds));
     if (withSight && inSight(threat, cell)) least = std::min(least, -1.0f);
   }
@@ -271,6 +338,17 @@ FloorGrid::Distances Lookout::safeWays(Cell from) {
   });
 }
 
+// On the next stretch, by one whom he has just seen or heard and knows which way she looks: by the time he is further
+// on, she will be elsewhere, and one who is yet to come does not see him pass.
+bool Lookout::seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const {
+  constexpr float nextStretch = 12;
+  for (Cell cell = goal; cell != FloorGrid::none; cell = ways.before[cell])
+    if (ways.to[cell] <= nextStretch &&
+        std::ranges::any_of(threats_, [&](const Threat& threat) { return threat.facing && inSight(threat, cell); }))
+      return true;
+  return false;
+}
+
 // Far from them, but near a doorway: in a corner he would be shut in.
 Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) const {
   constexpr float effortCost = 0.1f, depthCost = 0.8f;
@@ -286,6 +364,18 @@ Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) c
   for (Cell cell = 0; cell < grid_->size(); ++cell)
     if (ways.to[cell] <= foresight && worth(cell) > worth(best)) best = cell;
   return best;
+}
+
+bool Lookout::sheIsNear() {
+  constexpr float lately = 2, pastHerSight = 4;
+  if (pilot_.senses().hunted()) return false;
+  const double now = pilot_.engine().clock().realTime;
+  const float range = sightRangesOn(storedDifficulty(pilot_.engine().settings())).first + pastHerSight;
+  const Vec3 here = feet();
+  return std::ranges::any_of(enemiesAbout(), [&](const auto& enemy) {
+    const Impression& her = enemy.second;
+    return her.age(now) < lately && glm::distance(her.feet, here) < range;
+  });
 }
 
 bool Lookout::betterStayHidden() {
@@ -336,8 +426,10 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
 bool Lookout::hideIn(const Hide& place, const FloorGrid::Distances& ways) {
   constexpr int mostGlances = 50;
   const Cell cell = grid_->at(place.beside->position());
+  // Once she has seen him on his way there, she would look inside.
+  const auto seen = [&] { return pilot_.senses().hunted(); };
   try {
-    for (int glances = 0; glances < mostGlances && !pilot_.showing(place.button); ++glances)
+    for (int glances = 0; glances < mostGlances && !pilot_.showing(place.button) && !seen(); ++glances)
       if (cell != FloorGrid::none && ways.to[cell] > 1)
         runToward(cell, ways);
       else
@@ -345,7 +437,7 @@ bool Lookout::hideIn(const Hide& place, const FloorGrid::Distances& ways) {
   } catch (const PilotError&) {
     // Something stands in the way; he looks for another way out.
   }
-  if (!pilot_.showing(place.button)) return false;
+  if (!pilot_.showing(place.button) || seen()) return false;
   pilot_.walker().setCrouching(false);
   pilot_.liftFingers();
   pilot_.tap(place.button);

@@ -34,6 +34,9 @@ class Lookout {
   void expectThemAt(Vec3 noise);
   /// Where he called them, for as long as they may still be on their way there or searching.
   std::optional<Vec3> noiseThatCalls();
+  /// Whether he has just seen her, or heard her steps or her voice, near enough for her to see him, and she is not
+  /// after him: then he crouches where he stands still.
+  bool sheIsNear();
   /// Whether he should stay where he hides: he has lately heard or seen one of them near, or she comes to a noise.
   bool betterStayHidden();
 
@@ -51,6 +54,7 @@ class Lookout {
     float speed;
     float seconds;  ///< How far ahead it is worth looking.
     Vec3 eye;
+    std::vector<Vec3> laterEyes;            ///< Where else she will look from, on her way.
     std::optional<Vec3> facing;             ///< Unless he can't tell.
     mutable std::vector<signed char> sees;  ///< By cell, once asked: 1 if she would see him there, 0 if not.
     bool awaited = false;                   ///< She is not there yet, but will be.
@@ -65,14 +69,18 @@ class Lookout {
   Threat threatFrom(const EnemyAIVetla& enemy, const Impression& impression);
   /// One who stands there and looks about her, as she will where a noise called her.
   Threat searcherAt(Vec3 feet);
+  /// One whom a noise calls, on what is left of her way to it, if she is not there yet.
+  std::optional<Threat> comingTo(Vec3 noise, const EnemyAIVetla& enemy, const Impression& impression);
   /// Who could be anywhere near her, and how far she can go from there.
   std::vector<FloorGrid::Start> reachFrom(Vec3 feet, float guess);
   bool inSight(const Threat& threat, Cell cell) const;
   /// How far out of their reach he would be on that cell, so long from now; with `withSight`, less than
-  /// nothing where one of them would see him.
+  /// nothing where one of them would see him, and counting those who are yet to come.
   float leeway(Cell cell, float seconds, bool withSight = true) const;
   Cell lastCellOnTheWayTo(Object& thing);
   FloorGrid::Distances safeWays(Cell from);
+  /// Whether one of them would see him on his way to `goal`.
+  bool seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const;
   Cell bestRefuge(const FloorGrid::Distances& ways, Cell from) const;
   /// One that he can reach unseen before they come, if she is not after him: once she has followed him to it, she
   /// looks inside.
@@ -93,7 +101,9 @@ class Lookout {
   std::vector<float> delays_;  ///< By cell: what a closed door, a bear trap or a noise costs him, in units of walking.
   double nextLook_ = 0;
   std::vector<std::pair<Ref<Object>, double>> doorsShut_;  ///< And when.
-  float sightRange_ = 0;
+  float sightRange_ = 0, lowSightRange_ = 0;
+  Cell here_ = FloorGrid::none;
+  bool lowHere_ = false;  ///< Where he stands, he would stay crouching.
   std::optional<Impression> lure_;
 };
 

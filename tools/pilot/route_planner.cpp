@@ -60,9 +60,18 @@ bool givesWay(const Object& object) {
   return object.find<moveTunnellock>() || object.find<doorSlide>() || object.hasTag("golv");
 }
 
-/// What tells the enemies where he is as he steps on it.
+/// What tells the enemies where he is as he steps on it, or brushes past it: a picture comes off its nail.
 bool isNoisyUnderfoot(const Object& object) {
-  return object.find<VetlaHear>() || object.find<klockaTrigger>() || object.hasTag("beartrap");
+  return object.find<VetlaHear>() || object.find<klockaTrigger>() || object.hasTag("beartrap") ||
+         object.find<rivNerTavla>();
+}
+
+/// A table or a candlestick that still stands, and would tip over if he walked into it.
+bool tipsOver(const Object& object) {
+  const RigidBody* body = object.find<RigidBody>();
+  if (!body || body->isKinematic) return false;
+  return std::ranges::any_of(object.findAllBelow<FallingFurniture>(), [](auto* prop) { return !prop->touchGround; }) ||
+         std::ranges::any_of(object.findAllBelow<Lumber>(), [](auto* prop) { return !prop->haveMakedSound; });
 }
 
 bool isClosedDoor(const Object& object) {
@@ -172,6 +181,7 @@ void RoutePlanner::survey(const Goal& goal) {
   std::ranges::sort(fixed);
   obstacles_.clear();
   noisy_.clear();
+  loose_.clear();
   doors_.clear();
   sightings_.clear();
   for (Object* object : scene_.allObjects())
@@ -183,6 +193,8 @@ void RoutePlanner::survey(const Goal& goal) {
         zone.halfSize += Vec3(berth, 0, berth);
         noisy_.push_back(zone);
       }
+      if (collider && collider->live() && !collider->isTrigger && tipsOver(*object))
+        loose_.push_back(footprintOf(*collider));
       if (!collider || !collider->live() || collider->isTrigger || std::ranges::binary_search(fixed, collider) ||
           !(staysPut(*collider) || (goal.roundFigures && object->find<NavAgent>())) ||
           (surface && std::ranges::count(surface->ignoredTags, object->tag()) > 0))

@@ -40,6 +40,11 @@ class RoutePlanner {
   bool canStandAt(Vec3 feet) const;
   /// The closed doors that the last plan took for open.
   const std::vector<Door>& doors() const { return doors_; }
+  /// What would tell them where he is as he steps on it or brushes past it, as of the last plan.
+  const std::vector<Footprint>& noisy() const { return noisy_; }
+  /// What would tip over with a crash if he walked into it, as of the last plan. Not to be walked round at any cost:
+  /// it may have rolled into a doorway.
+  const std::vector<Footprint>& loose() const { return loose_; }
 
  private:
   /// How well he sees a thing. Covered, it lies just behind something that opens, such as the front of its drawer.
@@ -62,7 +67,7 @@ class RoutePlanner {
   Scene& scene_;
   std::vector<const Collider*> scenery_;
   std::vector<Vec3> sceneryPlaces_;
-  std::vector<Footprint> obstacles_, noisy_;
+  std::vector<Footprint> obstacles_, noisy_, loose_;
   std::vector<Door> doors_;
   std::vector<Sighting> sightings_;
   std::optional<NavMesh> upright_, crouching_;

@@ -32,8 +32,12 @@ void Senses::notice() {
   const float sinceLast = float(now - std::exchange(lastNotice_, now));
   // A creak, the bell, a fall: whatever makes them come is loud enough for him too.
   if (const Ref<Object> target = pilot_.scene().find(noiseTargetName); target && target != noiseTarget_) {
+    // What he has just done, or let fall: a lever, a blade, a board under him.
+    constexpr float hisDoing = 10;
     noiseTarget_ = target;
     noise_ = Impression{.feet = target->position(), .when = now};
+    const Ref<Object> player = pilot_.scene().findWithTag("Player");
+    noiseHis_ = player && player->active() && glm::distance(player->position(), target->position()) < hisDoing;
   }
   for (int index = 0; index < enemies; ++index) {
     std::optional<Impression>& impression = impressions_[index];
@@ -70,6 +74,7 @@ bool Senses::hunted() const {
 void Senses::forget() {
   impressions_ = {};
   noise_.reset();
+  noiseHis_ = false;
 }
 
 bool Senses::inView(const EnemyAIVetla& enemy) const {

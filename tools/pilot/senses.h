@@ -37,6 +37,8 @@ class Senses {
   const std::optional<Impression>& of(int enemy) const { return impressions_[enemy]; }
   /// Where the last noise was that would call them, and when he heard it: they will come and search there.
   const std::optional<Impression>& lastNoise() const { return noise_; }
+  /// The last noise was of his making: a board that creaked under him, what he let fall, a lever that he pulled.
+  bool lastNoiseHis() const { return noiseHis_; }
   /// One of them is after him, as the hunt music tells him.
   bool hunted() const;
   void forget();
@@ -49,6 +51,7 @@ class Senses {
   std::array<std::optional<Impression>, enemies> impressions_;
   std::optional<Impression> noise_;
   Ref<Object> noiseTarget_;
+  bool noiseHis_ = false;
   double lastNotice_ = -1;
 };
 

@@ -56,11 +56,8 @@ std::vector<Vec3> Walker::wayTo(Object& target) {
 
 void Walker::runAlong(std::span<const Vec3> points, float seconds) {
   constexpr std::size_t pointsCut = 3, pointsSeen = 6;
+  if (points.empty()) return holdStill(seconds, false);
   setCrouching(false);
-  if (points.empty()) {
-    stand();
-    return pilot_.wait(seconds);
-  }
   if (Object* door = doorAhead(points.first(std::min(points.size(), pointsSeen)))) return void(open(*door));
 
   const NavMesh& floor = planner_.floor();
@@ -80,10 +77,21 @@ void Walker::runAlong(std::span<const Vec3> points, float seconds) {
   if (stalls_ > 1) backOff(stalls_ % mostSetbacks);
 }
 
+void Walker::holdStill(float seconds, bool low) {
+  stand();
+  setCrouching(low);
+  pilot_.wait(seconds);
+}
+
 void Walker::setCrouching(bool crouching) {
   if (!crouchButton_) crouchButton_ = pilot_.scene().findComponent<playerCrawl>();
   if (crouchButton_ && crouchButton_->object().active() && crouchButton_->PlayerHukarSig != crouching)
     pilot_.tap(crouchButton_->object().path());
+}
+
+bool Walker::crouching() {
+  if (!crouchButton_) crouchButton_ = pilot_.scene().findComponent<playerCrawl>();
+  return crouchButton_ && crouchButton_->PlayerHukarSig;
 }
 
 void Walker::travel(const Goal& goal, std::string_view name) {

@@ -26,7 +26,10 @@ class Walker {
   /// A short stretch of a way of close-set points, for one who changes his mind as he runs. He keeps his thumb on the
   /// stick afterwards. With no way, he stands.
   void runAlong(std::span<const Vec3> points, float seconds);
+  /// Stands where he is, or crouches there, with his thumb off the stick.
+  void holdStill(float seconds, bool low);
   void setCrouching(bool crouching);
+  bool crouching();
   RoutePlanner& planner() { return planner_; }
 
  private:
