@@ -196,12 +196,11 @@ void Lookout::markDelays() {
   if (!pilot_.senses().hunted()) {
     constexpr float widest = 3;
     for (const Cell cell : noisyCells_) delays_[cell] = noiseDelay;
-    constexpr float berth = 0.5f;
     const RoutePlanner& planner = pilot_.walker().planner();
     for (const auto* zones : {&planner.noisy(), &planner.loose()})
       for (const Footprint& zone : *zones)
         for (const Cell cell : grid_->around(zone.center, zone.halfSize.x + zone.halfSize.z + widest))
-          if (zone.meets(grid_->pointOf(cell), berth)) delays_[cell] = noiseDelay;
+          if (zone.meets(grid_->pointOf(cell), 0)) delays_[cell] = noiseDelay;
   }
   for (const auto& [leaf, footprint] : pilot_.walker().planner().doors())
     for (const Cell cell : grid_->around(footprint.center - worldUp * footprint.halfSize.y, doorWidth))

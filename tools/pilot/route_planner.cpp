@@ -70,8 +70,7 @@ bool isNoisyUnderfoot(const Object& object) {
 bool tipsOver(const Object& object) {
   const RigidBody* body = object.find<RigidBody>();
   if (!body || body->isKinematic) return false;
-  return std::ranges::any_of(object.findAllBelow<FallingFurniture>(), [](auto* prop) { return !prop->touchGround; }) ||
-         std::ranges::any_of(object.findAllBelow<Lumber>(), [](auto* prop) { return !prop->haveMakedSound; });
+  return std::ranges::any_of(object.findAllBelow<FallingFurniture>(), [](auto* prop) { return !prop->touchGround; });
 }
 
 bool isClosedDoor(const Object& object) {
@@ -86,8 +85,9 @@ bool isClosedDoor(const Object& object) {
 std::optional<Route> RoutePlanner::plan(Vec3 from, const Goal& goal) {
   survey(goal);
   std::vector<Footprint> quietly = obstacles_;
-  std::ranges::copy_if(noisy_, std::back_inserter(quietly),
-                       [&](const Footprint& zone) { return !zone.meets(from, 0) && !zone.meets(goal.point, 0); });
+  for (const std::vector<Footprint>* zones : {&noisy_, &loose_})
+    std::ranges::copy_if(*zones, std::back_inserter(quietly),
+                         [&](const Footprint& zone) { return !zone.meets(from, 0) && !zone.meets(goal.point, 0); });
   for (const std::vector<Footprint>* carved : {&quietly, &obstacles_})
     for (const auto& [mesh, size] : {std::pair(&upright_, upright), std::pair(&crouching_, crouching)}) {
       if (!*mesh) mesh->emplace(scenery_, size);
@@ -193,8 +193,12 @@ void RoutePlanner::survey(const Goal& goal) {
         zone.halfSize += Vec3(berth, 0, berth);
         noisy_.push_back(zone);
       }
-      if (collider && collider->live() && !collider->isTrigger && tipsOver(*object))
-        loose_.push_back(footprintOf(*collider));
+      if (collider && collider->live() && !collider->isTrigger && tipsOver(*object)) {
+        constexpr float berth = 0.5f;
+        Footprint zone = footprintOf(*collider);
+        zone.halfSize += Vec3(berth, 0, berth);
+        loose_.push_back(zone);
+      }
       if (!collider || !collider->live() || collider->isTrigger || std::ranges::binary_search(fixed, collider) ||
           !(staysPut(*collider) || (goal.roundFigures && object->find<NavAgent>())) ||
           (surface && std::ranges::count(surface->ignoredTags, object->tag()) > 0))

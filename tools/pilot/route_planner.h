@@ -42,8 +42,7 @@ class RoutePlanner {
   const std::vector<Door>& doors() const { return doors_; }
   /// What would tell them where he is as he steps on it or brushes past it, as of the last plan.
   const std::vector<Footprint>& noisy() const { return noisy_; }
-  /// What would tip over with a crash if he walked into it, as of the last plan. Not to be walked round at any cost:
-  /// it may have rolled into a doorway.
+  /// What would tip over with a crash if he walked into it, as of the last plan.
   const std::vector<Footprint>& loose() const { return loose_; }
 
  private:
