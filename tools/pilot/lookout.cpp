@@ -1,6 +1,7 @@
 #include "pilot/lookout.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "enemy/noise.h"
@@ -67,14 +68,21 @@ std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout() 
   return enemies;
 }
 
+bool Lookout::anyoneAbout() {
+  return std::ranges::any_of(std::array{firstEnemyName, secondEnemyName}, [&](std::string_view name) {
+    const Ref<Object> body = pilot_.scene().find(name);
+    return body && body->get<EnemyAIVetla>().live();
+  });
+}
+
 // Only a noise that he made to call them: any other noise may call them from anywhere, or not at all, and he would
 // shun a place for nothing.
 std::optional<Vec3> Lookout::noiseThatCalls() {
   // Time enough for her to come from the far end of the house, and to search.
   constexpr float longestWalk = 60, searchSeconds = 8;
-  // A board that creaked under him calls them as surely as one he stepped on to call them.
+  // A board that creaked under him calls them as surely as one he stepped on to call them, if anyone is about.
   if (const std::optional<Impression>& noise = pilot_.senses().lastNoise();
-      noise && pilot_.senses().lastNoiseHis() && (!lure_ || noise->when > lure_->when))
+      noise && pilot_.senses().lastNoiseHis() && (!lure_ || noise->when > lure_->when) && anyoneAbout())
     lure_ = *noise;
   if (!lure_) return {};
   const float speed = std::max(pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed, leastSpeed);

@@ -34,6 +34,8 @@ class Lookout {
   void expectThemAt(Vec3 noise);
   /// Where he called them, for as long as they may still be on their way there or searching.
   std::optional<Vec3> noiseThatCalls();
+  /// Whether either of them is awake in the house to hear him.
+  bool anyoneAbout();
   /// Whether he has just seen her, or heard her steps or her voice, near enough for her to see him, and she is not
   /// after him: then he crouches where he stands still.
   bool sheIsNear();
