@@ -72,9 +72,9 @@ void Escapist::takeTurn() {
     pilot_.wait(pauseSeconds);
   else if (const Ref<Object> trap = trapHoldingHim())
     attempt([&] { deeds::pryOpen(pilot_, *trap); });
-  else if (!armoury_.hasTarget())
-    runErrand(chooseErrand());
-  else
+  else if (!armoury_.hasTarget()) {
+    if (!lookout_.waitInHole()) runErrand(chooseErrand());
+  } else
     attempt([&] { armoury_.fight(); });
 }
 
@@ -125,6 +125,8 @@ bool Escapist::sneakUpTo(Object& thing) {
     // Someone else may have moved it, or it was used up while he waited.
     if (arrived || !goal) return;
     tries_ = 0;
+    // He has crawled in where she can't follow, and waits there.
+    if (lookout_.waitInHole()) return;
     // Called away, she leaves the way to it free for a while.
     if (decoy_.lureAwayFrom(*goal, holdsSomethingOfUse_)) {
       note("makes a noise to call them away from " + goal->name());

@@ -52,6 +52,10 @@ std::pair<float, float> sightRangesOn(Difficulty mode) {
 
 std::optional<float> noToll(FloorGrid::Cell, FloorGrid::Cell, float) { return 0; }
 
+/// Where he can crawl in out of her sight and her reach. Beyond the hole in the attic floor she can't reach him either,
+/// but one who saw him go there goes on seeing him, and he would wait for ever.
+constexpr std::string_view holes[] = {"CrawlSpaceZone", "DuctZone"};
+
 }  // namespace
 
 std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout() {
@@ -129,6 +133,7 @@ bool Lookout::sneakUpTo(Object& thing) {
     if (!clear && leeway(here, INFINITY) > 0 && (waited += glanceSeconds) > patienceSeconds) return false;
     if (!clear)
       if (const std::optional<Hide> place = hidingPlaceNear(ways); place && hideIn(*place, ways)) return false;
+    if (!clear && fleeIntoHole()) return false;
     // A step or two is not worth standing up for.
     constexpr float stayingPut = 1;
     const Cell to = clear ? goal : bestRefuge(ways, here);
@@ -357,7 +362,7 @@ bool Lookout::seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const {
 }
 
 // Far from them, but near a doorway: in a corner he would be shut in.
-Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) const {
+Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) {
   constexpr float effortCost = 0.1f, depthCost = 0.8f;
   const auto worth = [&](Cell cell) {
     float nearest = comfortableDistance;
@@ -370,6 +375,16 @@ Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) c
   Cell best = from;
   for (Cell cell = 0; cell < grid_->size(); ++cell)
     if (ways.to[cell] <= foresight && worth(cell) > worth(best)) best = cell;
+  // Turning this way and that he would throw away his lead, so he keeps to where he was running unless another place
+  // is clearly better.
+  constexpr float steadiness = 4;
+  constexpr double lately = 1;
+  const double now = pilot_.engine().clock().realTime;
+  if (now - refugeChosen_ < lately && refuge_ != FloorGrid::none && refuge_ < grid_->size() && refuge_ != from &&
+      ways.to[refuge_] <= foresight && worth(refuge_) > worth(best) - steadiness)
+    best = refuge_;
+  refuge_ = best;
+  refugeChosen_ = now;
   return best;
 }
 
@@ -449,6 +464,76 @@ bool Lookout::hideIn(const Hide& place, const FloorGrid::Distances& ways) {
   pilot_.liftFingers();
   pilot_.tap(place.button);
   return true;
+}
+
+bool Lookout::inHole() {
+  const Vec3 here = feet();
+  return std::ranges::any_of(holes, [&](std::string_view name) {
+    const Ref<Object> zone = pilot_.scene().find(name);
+    const BoxCollider* box = zone && zone->active() ? zone->find<BoxCollider>() : nullptr;
+    return box && Footprint::around(*zone, box->center, box->size).meets(here, 0);
+  });
+}
+
+bool Lookout::waitInHole() {
+  constexpr double longest = 90;
+  const double now = pilot_.engine().clock().realTime;
+  if (!fled_ || !inHole() || now - inHoleSince_ > longest || !(pilot_.senses().hunted() || betterStayHidden())) {
+    fled_ = false;
+    return false;
+  }
+  pilot_.walker().holdStill(glanceSeconds, false);
+  return true;
+}
+
+bool Lookout::fleeIntoHole() {
+  // Further than this, she would have him before he is there; and on his knees he is slow.
+  constexpr float farthest = 30, stride = 0.5f, crawlSeconds = 1.5f;
+  // Planning a way into each is slow, and a moment later the answer is much the same.
+  constexpr double every = 1;
+  const double now = pilot_.engine().clock().realTime;
+  if (!pilot_.senses().hunted() || now < nextHoleLook_ || inHole()) return false;
+  nextHoleLook_ = now + every;
+  const Vec3 from = feet();
+  std::optional<Vec3> best;
+  float nearest = farthest;
+  for (const std::string_view name : holes) {
+    const Ref<Object> zone = pilot_.scene().find(name);
+    const BoxCollider* box = zone && zone->active() ? zone->find<BoxCollider>() : nullptr;
+    if (!box) continue;
+    const Vec3 inside = box->worldCenter();
+    if (glm::distance(from, inside) > farthest) continue;
+    const std::optional<Route> route = pilot_.walker().planner().plan(from, {.point = inside, .within = 1});
+    if (!route || route->corners.empty()) continue;
+    // The mouth is where the floor that she walks on ends.
+    Cell mouth = FloorGrid::none;
+    float along = 0, toMouth = 0;
+    Vec3 last = from;
+    for (const Vec3 corner : route->corners) {
+      const float length = glm::distance(last, corner);
+      for (float step = 0; step < length; step += stride)
+        if (const Cell cell = grid_->at(glm::mix(last, corner, step / length)); cell != FloorGrid::none)
+          std::tie(mouth, toMouth) = std::tuple(cell, along + step);
+      along += length;
+      last = corner;
+    }
+    if (mouth == FloorGrid::none || !(toMouth < nearest)) continue;
+    const float seconds = toMouth / hisSpeed + crawlSeconds;
+    if (std::ranges::any_of(threats_, [&](const Threat& threat) {
+          return !threat.awaited && threat.distanceTo[mouth] - herReach - threat.speed * seconds < 0;
+        }))
+      continue;
+    nearest = toMouth;
+    best = inside;
+  }
+  if (!best) return false;
+  try {
+    pilot_.walker().walkTo(*best, 1);
+  } catch (const PilotError&) {
+    // Something stands in the way; he looks for another way out.
+  }
+  inHoleSince_ = pilot_.engine().clock().realTime;
+  return fled_ = inHole();
 }
 
 bool Lookout::shutDoorBehindHim() {

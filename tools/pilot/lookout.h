@@ -41,6 +41,11 @@ class Lookout {
   bool sheIsNear();
   /// Whether he should stay where he hides: he has lately heard or seen one of them near, or she comes to a noise.
   bool betterStayHidden();
+  /// Whether he is in a crawl space, where she can neither see him come nor reach him.
+  bool inHole();
+  /// In a crawl space that he fled into, he keeps still while she hunts him and until he has heard nothing of them for
+  /// a while. False once he need not, or has waited long enough.
+  bool waitInHole();
 
   /// A place to hide beside, and the button that takes him in.
   struct Hide {
@@ -83,12 +88,14 @@ class Lookout {
   FloorGrid::Distances safeWays(Cell from);
   /// Whether one of them would see him on his way to `goal`.
   bool seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const;
-  Cell bestRefuge(const FloorGrid::Distances& ways, Cell from) const;
+  Cell bestRefuge(const FloorGrid::Distances& ways, Cell from);
   /// One that he can reach unseen before they come, if she is not after him: once she has followed him to it, she
   /// looks inside.
   std::optional<Hide> hidingPlaceNear(const FloorGrid::Distances& ways);
   /// False if it came to nothing.
   bool hideIn(const Hide& place, const FloorGrid::Distances& ways);
+  /// While she hunts him, he makes for a crawl space whose mouth he reaches before her. True if he got in.
+  bool fleeIntoHole();
   void runToward(Cell cell, const FloorGrid::Distances& ways);
   /// While one of them is after him, he shuts a door that he has just come through in her face. True if he did.
   bool shutDoorBehindHim();
@@ -107,6 +114,10 @@ class Lookout {
   Cell here_ = FloorGrid::none;
   bool lowHere_ = false;  ///< Where he stands, he would stay crouching.
   std::optional<Impression> lure_;
+  bool fled_ = false;  ///< Into the crawl space where he is.
+  double inHoleSince_ = -1, nextHoleLook_ = 0;
+  Cell refuge_ = FloorGrid::none;  ///< The one he last ran for, and when.
+  double refugeChosen_ = -1;
 };
 
 }  // namespace vetla
