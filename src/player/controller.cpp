@@ -71,7 +71,7 @@ void FPSControllerNEW::setHeadBobSpeed(float speed) { headBobAnimHolder->setSpee
 void FPSControllerNEW::jumpOnDoubleTap() {
   const Joystick& pad = rotateTouchPad ? *rotateTouchPad : *moveTouchPad;
   if (!pad.IsFingerDown()) canJump = true;
-  if (!canJump || pad.tapCount < 2) return;
+  if (!canJump || !pad.doubleTapped()) return;
   canJump = false;
   velocity = horizontal(character->velocity()) + worldUp * jumpSpeed;
 }

@@ -45,8 +45,17 @@ void Joystick::LatchedFinger(int fingerId) {
   if (lastFingerId == fingerId) ResetJoystick();
 }
 
+bool Joystick::doubleTapped() const { return tapCount >= 2 && countedLastFrame(); }
+
+bool Joystick::countedLastFrame() const { return countedInFrame_ + 1 >= clock().frame; }
+
 void Joystick::update() {
   if (laidOutFor_ != engine().screenSize()) layOut();
+  if (!countedLastFrame()) {
+    tapCount = 0;
+    tapTimeWindow = 0;
+  }
+  countedInFrame_ = clock().frame;
 
   if (tapTimeWindow > 0) {
     tapTimeWindow -= deltaTime();

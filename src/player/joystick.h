@@ -44,6 +44,9 @@ class Joystick : public Behaviour {
   void Disable();
   void ResetJoystick();
   bool IsFingerDown() const { return lastFingerId != noFinger; }
+  /// Two touches in quick succession, counted by a pad that is showing. A hidden pad counts nothing, and what it had
+  /// counted when it was hidden is forgotten: it would otherwise stand for as long as the pad stays hidden.
+  bool doubleTapped() const;
   /// Another pad has taken this finger.
   void LatchedFinger(int fingerId);
   void update() override;
@@ -57,8 +60,10 @@ class Joystick : public Behaviour {
   void latch(const Touch& touch);
   void follow(const Touch& touch);
   void applyDeadZone();
+  bool countedLastFrame() const;
 
   Vec2 laidOutFor_{0};
+  std::uint64_t countedInFrame_ = 0;
 };
 
 }  // namespace vetla

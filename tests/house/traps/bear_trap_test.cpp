@@ -7,6 +7,8 @@
 #include "platform/animation/animation.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
+#include "platform/input/touch_controls.h"
+#include "player/controller.h"
 #include "support/house_test.h"
 
 namespace vetla {
@@ -115,6 +117,33 @@ TEST_F(HisBearTrap, ItsJawsFlingWhatFallsIntoThem) {
   run(3s);
   EXPECT_TRUE(trap.get<BearTrap>().beartrapOn);
   EXPECT_GT(levelDistance(vase.position(), trap.position()), 0.7f);
+}
+
+// Two quick touches of the stick are a jump. A trap that springs before the second touch's time is out hides the stick
+// with its taps still counted: they must not hop him on and away from the trap, with the speed he had when it closed.
+TEST_F(HisBearTrap, ItHoldsAManWhoJumpedIntoIt) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24});
+  pilot().holdStick({0, 0.99f});
+  run(1s);
+  pilot().releaseStick();
+  runFrame();
+  const Rect ring = engine().input().controls().stickRect().value();
+  const Vec2 ahead = ring.center() + Vec2(0, 0.45f) * ring.size();
+  for (int touch = 0; touch < 2; ++touch) {
+    engine().input().fingerDown(9, ahead);
+    runFrame();
+    runFrame();
+    engine().input().fingerUp(9);
+    runFrame();
+  }
+  ASSERT_FALSE(get<FPSControllerNEW>("Player").PlayerIsGrounded) << "the second touch is a jump";
+  const Ref<Object> trap = scene().place(firstEnemy().bearTrap, player().position(), noRotation);
+  ASSERT_TRUE(runUntil([&] { return trap->hasTag(sprungTrapTag); }, 2s));
+  run(3s);
+  EXPECT_LT(levelDistance(player().position(), trap->position()), 0.5f);
+  for (int frame = 0; frame < 60; ++frame, runFrame())
+    ASSERT_TRUE(get<FPSControllerNEW>("Player").PlayerIsGrounded) << "hopping at frame " << frame;
 }
 
 TEST_F(HisBearTrap, TheScriptedPlayerPriesTheTrapHeStandsInAndNotAnother) {
