@@ -34,12 +34,18 @@ constexpr float trapHalfWidth = 0.85f, heightOfWhatLiesOnIt = 1;
 /// The jaws fling what they close on: out past them, and up.
 constexpr float flingOut = 1.8f, flingUp = 2.6f;
 
-/// The trap that holds him, on which that point lies.
-Object* sprungTrapUnder(const Scene& scene, Vec3 point) {
+/// The sprung trap that a look meets, or that holds him and lies under the first thing the look meets: what lies on it,
+/// or whatever his eye has in the way of it as he looks down at it.
+Object* sprungTrapSeen(const Scene& scene, const Ray& look, const RayHit& hit) {
+  if (hit.object().hasTag(sprungTrapTag)) return &hit.object();
   for (const Ref<Object>& trap : scene.findAllWithTag(sprungTrapTag)) {
-    const Vec3 above = point - trap->position();
+    const Vec3 above = hit.point - trap->position();
     if (glm::length(horizontal(above)) <= trapHalfWidth && above.y > -0.1f && above.y <= heightOfWhatLiesOnIt)
       return trap.get();
+    if (!trap->get<BearTrap>().playerStuck || look.direction.y >= 0) continue;
+    const float along = (trap->position().y - look.origin.y) / look.direction.y;
+    const Vec3 down = look.origin + look.direction * along;
+    if (along <= reach && glm::length(horizontal(down - trap->position())) <= trapHalfWidth) return trap.get();
   }
   return nullptr;
 }
@@ -132,14 +138,14 @@ void BearTrap::hideControls() {
 
 void seeBearTrap::update() {
   if (playerTaken) return;
-  const auto hit = lookFrom(*SeeRay, reach, layerMask);
+  const Ray look = SeeRay->forwardRay();
+  const auto hit = lookFrom(*SeeRay, look, reach, layerMask);
   if (!hit || hit->object().hasTag("golv")) {
     showButton(false);
     destroyTrap = false;
     return;
   }
-  // Whatever lies on the trap, he pries the trap.
-  Object* trap = hit->object().hasTag(sprungTrapTag) ? &hit->object() : sprungTrapUnder(scene(), hit->point);
+  Object* trap = sprungTrapSeen(scene(), look, *hit);
   if (!trap) return;
   showButton(true);
   if (destroyTrap) pryAt(*trap);

@@ -8,7 +8,9 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/input/touch_controls.h"
+#include "platform/physics/rigid_body.h"
 #include "player/controller.h"
+#include "player/reach.h"
 #include "support/house_test.h"
 
 namespace vetla {
@@ -105,6 +107,24 @@ TEST_F(HisBearTrap, HePriesTheTrapWhateverLiesOnIt) {
   run(1.5s);
   ASSERT_LT(levelDistance(vase.position(), trap->position()), 0.85f);
   pryFree(trap, vase.position());
+}
+
+// What the jaws fling can come to rest against him, high over the trap and in the way of his eye as he looks down.
+TEST_F(HisBearTrap, HePriesTheTrapWhateverIsInTheWayOfHisEye) {
+  startGame({.enemies = false});
+  putPlayer({40, 0, -24});
+  const Ref<Object> trap = scene().place(firstEnemy().bearTrap, get<CharacterController>("Player").feet(), noRotation);
+  ASSERT_TRUE(runUntil([&] { return trap->hasTag(sprungTrapTag); }, 2s));
+  pilot().face(trap->position());
+  Object& crossbow = scene().place(hand().newarmborst, player().position(), noRotation);
+  crossbow.get<RigidBody>().setKinematic(true);
+  const Ray eye = hand().SeeRay->forwardRay();
+  crossbow.setPosition(crossbow.position() + eye.origin + eye.direction * 0.6f -
+                       crossbow.get<Collider>().worldCenter());
+  run(0.1s);
+  const auto seen = lookFrom(*hand().SeeRay, 5);
+  ASSERT_TRUE(seen && &seen->object() == &crossbow) << (seen ? seen->object().path() : "nothing") << " is in the way";
+  pryFree(trap, trap->position());
 }
 
 TEST_F(HisBearTrap, ItsJawsFlingWhatFallsIntoThem) {
