@@ -130,6 +130,24 @@ ViewArea DrawList::areaShowing(const Bounds& bounds) const {
   return !area.empty() && Frustum(view_.worldToClip, area).touches(bounds) ? area : ViewArea{};
 }
 
+/// The part of the view in which a room's own surface may show: its room's, and that of each other room in view that
+/// a part of it reaches into, as a banister may reach through a doorway.
+ViewArea DrawList::areaShowing(const GpuSurface& surface, const Placement& placement, const Frustum& frustum) const {
+  // What only lies against a room's wall, as the wall itself does, is not in the room beyond.
+  constexpr float against = 0.02f;
+  ViewArea area = placement.area;
+  for (const GpuSurface::Patch& patch : surface.patches) {
+    if (!frustum.touches(patch.bounds)) continue;
+    const Bounds bounds = patch.bounds.transformed(placement.toWorld);
+    const Vec3 middle = bounds.center();
+    const Bounds inner{glm::min(bounds.min + against, middle), glm::max(bounds.max - against, middle)};
+    for (const SeenRoom& seen : seenRooms_)
+      if (area.joined(seen.area) != area && seen.room->touches(inner)) area = area.joined(seen.area);
+    if (area == ViewArea::whole()) break;
+  }
+  return area;
+}
+
 void DrawList::addMesh(const Renderer& renderer) {
   if (!renderer.mesh || renderer.color.a <= 0) return;
   const std::optional<Placement> placement = place(renderer);
@@ -156,6 +174,7 @@ void DrawList::addMesh(const Renderer& renderer) {
     Draw draw = dress(renderer, source.material);
     draw.toWorld = placement->toWorld;
     draw.light = light;
+    draw.area = placement->room >= 0 && !renderer.sky ? areaShowing(surface, *placement, frustum) : placement->area;
     draw.triangles = &surface.triangles;
     draw.ranges = std::move(ranges);
     if (skinned) draw.vertices = vertices_.emplace_back(skin(source, placement->bones));

@@ -54,6 +54,8 @@ struct Draw {
   Vec2 textureOffset{0};
   Vec4 lightMapScaleOffset{1, 1, 0, 0};
   AmbientCube light{};
+  /// The part of the view in which it can show: that of the doorways through which its room is seen.
+  ViewArea area = ViewArea::whole();
   gl::Triangles* triangles = nullptr;  ///< Null for loose quads.
   std::vector<IndexRange> ranges;
   std::span<const GpuVertex> vertices;  ///< For this frame only: a posed skin, or the corners of the quads.
@@ -85,6 +87,7 @@ class DrawList {
 
   std::optional<Placement> place(const Renderer& renderer);
   ViewArea areaShowing(const Bounds& bounds) const;
+  ViewArea areaShowing(const GpuSurface& surface, const Placement& placement, const Frustum& frustum) const;
   void addMesh(const Renderer& renderer);
   void addShadow(const Bounds& caster, float radius, float strength);
   void addParticles(const ParticleEmitter& emitter);

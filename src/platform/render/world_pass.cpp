@@ -1,6 +1,8 @@
 #include "platform/render/world_pass.h"
 
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -65,6 +67,39 @@ void forgetColor() {
   glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &color);
 }
 
+/// Keeps the driver from so much as testing the depth of pixels outside the part of the view that a draw can show in:
+/// the doorways through which a room beyond is seen are often a small part of it.
+class Scissor {
+ public:
+  Scissor() { glGetIntegerv(GL_VIEWPORT, viewport_.data()); }
+  Scissor(const Scissor&) = delete;
+  ~Scissor() { glDisable(GL_SCISSOR_TEST); }
+
+  void cutTo(const ViewArea& area) {
+    // A pixel more on every side, for an edge that the rounding of the rasteriser puts in the next one.
+    constexpr int margin = 1;
+    const Vec2 corner(viewport_[0], viewport_[1]), size(viewport_[2], viewport_[3]);
+    const glm::ivec2 least =
+        glm::max(glm::ivec2(glm::floor(corner + (area.min + 1.0f) / 2.0f * size)) - margin, glm::ivec2(corner));
+    const glm::ivec2 most =
+        glm::min(glm::ivec2(glm::ceil(corner + (area.max + 1.0f) / 2.0f * size)) + margin, glm::ivec2(corner + size));
+    const std::array<GLint, 4> box{least.x, least.y, most.x - least.x, most.y - least.y};
+    if (box == viewport_) {
+      if (box_) glDisable(GL_SCISSOR_TEST);
+      box_.reset();
+      return;
+    }
+    if (box_ == box) return;
+    if (!box_) glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    box_ = box;
+  }
+
+ private:
+  std::array<GLint, 4> viewport_{};
+  std::optional<std::array<GLint, 4>> box_;
+};
+
 }  // namespace
 
 WorldPass::WorldPass(GpuTextures& textures) : textures_(textures), softDot_(makeSoftDot()) {}
@@ -128,7 +163,9 @@ void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, D
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  Scissor scissor;
   for (const Draw& draw : list.draws()) {
+    scissor.cutTo(draw.area);
     // It is nearer than anything in the world, so it never pokes into a wall.
     const bool inFront = draw.order.inFront();
     glDepthRangef(0, inFront ? inFrontDepth : 1);

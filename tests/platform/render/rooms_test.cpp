@@ -1,4 +1,5 @@
 #include "platform/render/drawing_test.h"
+#include "platform/render/painter.h"
 #include "platform/render/room.h"
 
 namespace vetla {
@@ -118,6 +119,42 @@ TEST_F(Bookcase, ItShutsTheDoorwayThatItStandsBeforeUntilItIsMoved) {
   EXPECT_EQ(roomsDrawn(), 1);
   object("Bookcase").setPosition({0.6f, -3, 5.3f});
   EXPECT_EQ(roomsDrawn(), 2);
+}
+
+/// Two rooms, and a doorway up and to the right of the view, through which a red screen in the second is seen. A green
+/// banister of the second room reaches through the wall into the first, from the doorway far to its left.
+class Doorway : public DrawingTest {
+ protected:
+  void SetUp() override {
+    stage(R"(
+- name: First
+  Room: {volumes: [{min: [-9, -3, -5], max: [9, 3, 5]}], portals: [{to: Second, min: [1, 1, 5], max: [3, 2, 5]}]}
+- name: Second
+  Room: {volumes: [{min: [-9, -3, 5], max: [9, 3, 10]}], portals: [{to: First, min: [1, 1, 5], max: [3, 2, 5]}]}
+  children: [{name: Banister, at: [0, 1.5, 4], scale: [2, 0.25, 1], Renderer: {color: [0, 1, 0]}}]
+- {name: Spy, Camera: {fieldOfView: 90, textureSize: [100, 100], depth: 9}}
+- {name: Screen, at: [0, 0, 8], scale: [20, 20, 1], Renderer: {shader: unlit, color: [1, 0, 0]}})");
+  }
+};
+
+TEST_F(Doorway, WhatIsBeyondShowsToTheEdgesOfTheDoorway) {
+  // The doorway spans 60 to 80 from the left and 30 to 40 from the top.
+  const std::vector<glm::ivec2> inside{{60, 30}, {79, 30}, {60, 39}, {79, 39}, {70, 35}};
+  object("Banister").setActive(false);
+  pilot().draw();
+  const Pixels onScreen = graphics().readScreen();
+  graphics().draw([&](Painter& painter) { painter.drawPicture(get<Camera>("Spy").texture(), {0, 0, side, side}); });
+  const Pixels throughACamera = graphics().readScreen();
+  for (const glm::ivec2 pixel : inside) {
+    EXPECT_THAT(onScreen.at(pixel.x, pixel.y), Looks(red)) << pixel.x << ", " << pixel.y;
+    EXPECT_THAT(throughACamera.at(pixel.x, pixel.y), Looks(red)) << pixel.x << ", " << pixel.y << " through a camera";
+  }
+  EXPECT_EQ(graphics().counts().rooms, 4) << "each camera sees both rooms";
+}
+
+TEST_F(Doorway, WhatARoomHasInTheNextShowsThereToo) {
+  get<Renderer>("Banister").lightMap = pictureOf(1, {grey(1 / storedLightGain)});
+  EXPECT_THAT(seen(31, 31), Looks(green));
 }
 
 TEST_F(Rooms, LightIsBlendedBetweenProbesExceptBuriedOnes) {
