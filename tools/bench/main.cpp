@@ -243,6 +243,8 @@ int main(int argumentCount, char** arguments) {
   commandLine.option("--locks", choice.locks,
                      "With --wins: own (each mode's own locks) or every (every lock) alone; both when left out");
   commandLine.option("--group", choice.group, "With --wins: the seeds of this placement group alone (1 to 5)");
+  commandLine.option("--one-seed", choice.seed, "With --wins: play this seed alone, in its own placement group");
+  commandLine.flag("--tell", choice.tell, "With --wins: print what the player is about as he goes");
   commandLine.option("--shots", shots, "Keep a picture of each of the tour's views in this folder, to compare builds");
   commandLine.flag("--load-only", loadOnly,
                    "Print the seconds that the house takes to load, and the milliseconds of the slowest frame after");

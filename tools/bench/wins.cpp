@@ -21,6 +21,7 @@
 #include "flow/difficulty.h"
 #include "flow/exit_door.h"
 #include "pilot/escapist.h"
+#include "platform/app/log.h"
 #include "platform/settings/settings.h"
 
 namespace vetla {
@@ -80,13 +81,16 @@ std::vector<bool> locksChosen(const std::string& name) {
   throw std::runtime_error(fmt::format("--locks {} is neither own nor every", name));
 }
 
-std::vector<Game> gamesFor(const WinsChoice& choice) {
+std::vector<Game> gamesFor(WinsChoice choice) {
+  if (choice.seed < 0) throw std::runtime_error(fmt::format("--one-seed {} is no seed: 1 or more", choice.seed));
+  choice.seeds = std::max(choice.seeds, choice.seed);
   if (choice.group < 0 || choice.group > placementGroups)
     throw std::runtime_error(fmt::format("--group {} is no placement group: 1 to {}", choice.group, placementGroups));
   std::vector<Game> games;
   for (const bool allLocks : locksChosen(choice.locks))
     for (const Difficulty mode : modesChosen(choice.mode))
       for (int seed = 1; seed <= choice.seeds; ++seed) {
+        if (choice.seed > 0 && seed != choice.seed) continue;
         const int group = (seed - 1) % placementGroups + 1;
         if (choice.group == 0 || choice.group == group) games.push_back({{mode, group, allLocks}, std::uint32_t(seed)});
       }
@@ -131,11 +135,16 @@ Outcome play(const Host& base, const Game& game) {
 }
 
 /// The game's own diagnostics would bury the progress.
-void work(const Host& host, const std::vector<Game>& games, const Board& board) {
+void work(const Host& host, const std::vector<Game>& games, const Board& board, bool tell) {
   FILE* progress = fdopen(dup(STDERR_FILENO), "w");
   std::setvbuf(progress, nullptr, _IOLBF, 0);
   const int nowhere = open("/dev/null", O_WRONLY);
   dup2(nowhere, STDERR_FILENO);
+  // His own notes, among the game's diagnostics.
+  if (tell)
+    log::listen([progress](log::Level, std::string_view line) {
+      if (line.starts_with("win, ")) fmt::print(progress, "{}\n", line);
+    });
   for (int index; (index = (*board.next)++) < int(games.size());) {
     const Game& game = games[index];
     const Outcome outcome = play(host, game);
@@ -209,7 +218,7 @@ int measureWins(const Host& host, const WinsChoice& choice) {
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("can't start another player");
     if (child == 0) {
-      work(host, games, board);
+      work(host, games, board, choice.tell);
       std::fflush(nullptr);
       _exit(0);
     }

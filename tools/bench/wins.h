@@ -13,6 +13,8 @@ struct WinsChoice {
   std::string mode;   ///< "easy", "normal", "hard" or "extrem".
   std::string locks;  ///< "own" (each mode's own locks) or "every" (every lock).
   int group = 0;      ///< One placement group alone; 0 takes all of them.
+  int seed = 0;       ///< One seed alone, in its own placement group; 0 takes `seeds` of them.
+  bool tell = false;  ///< Prints what the player is about as he goes, as well as the outcome.
 };
 
 /// Plays whole games with both enemies awake, `seeds` of them for each mode with its own locks and as many with every
