@@ -21,14 +21,6 @@ class gardeTrigger : public Cover {};
 /// The cage.
 class closePrisonDoorSimple : public Cover {};
 
-/// Here she can neither spot him nor reach him.
-class hideTrigger : public Cover {
-  void setInside(bool inside) override {
-    Cover::setInside(inside);
-    vetla->playerInHole = vetla1->playerInHole = inside;
-  }
-};
-
 namespace {
 
 void setInHole(EnemyAIVetla& enemy, bool inside) {
@@ -37,6 +29,15 @@ void setInHole(EnemyAIVetla& enemy, bool inside) {
 }
 
 }  // namespace
+
+/// Here she can neither spot him nor reach him. She loses sight of him as he goes in: her eye keeps what it saw of a
+/// man in a hole, so one who saw him go would hunt him at its mouth for good.
+class hideTrigger : public Cover {
+  void setInside(bool inside) override {
+    setInHole(*vetla, inside);
+    setInHole(*vetla1, inside);
+  }
+};
 
 /// Too low to stand in. She loses sight of him as he crawls in.
 class crawlHoleTrigger : public PlayerZone {

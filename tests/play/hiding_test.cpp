@@ -147,6 +147,22 @@ TEST_F(Hiding, SheCannotGetAtHimInTheCrawlHoleAndHeCannotStandUpInIt) {
   EXPECT_FALSE(dayIsEnding());
 }
 
+// The duct fools only the first enemy's eyes, but neither can reach him there: the second must not hunt him for good.
+TEST_F(Hiding, SheWhoSawHimCrawlIntoTheDuctGivesUpTheHunt) {
+  startGame({.enemies = false});
+  object("DuctPlate").setActive(false);
+  putPlayer({15, -6.5f, 13.5f}, -90);
+  run(0.1s);
+  pilot().tap("PlayerHukarSigButton");
+  letHerSeeHim(secondEnemy(), {25, -6.5f, 13.5f});
+  pilot().stick({0, 1}, 2);
+  ASSERT_TRUE(secondEnemy().playerInHole);
+  EXPECT_TRUE(runUntil([&] { return !secondEnemy().vetlaIsFollow; }, 10s));
+  run(10s);
+  EXPECT_FALSE(dayIsEnding());
+  EXPECT_TRUE(secondEnemy().playerInHole);
+}
+
 TEST_F(Hiding, ADayThatEndsWithHimInTheDuctLeavesHimHisCrouchButtonAndHerHerSight) {
   startGame({.enemies = false});
   pilot().tap("PlayerHukarSigButton");

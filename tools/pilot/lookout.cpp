@@ -52,8 +52,8 @@ std::pair<float, float> sightRangesOn(Difficulty mode) {
 
 std::optional<float> noToll(FloorGrid::Cell, FloorGrid::Cell, float) { return 0; }
 
-/// Where he can crawl in out of her sight and her reach. Beyond the hole in the attic floor she can't reach him either,
-/// but one who saw him go there goes on seeing him, and he would wait for ever.
+/// Where he can crawl in out of her sight and her reach. The far loft, beyond the hole in the attic floor, is another
+/// such place, which he does not yet run for.
 constexpr std::string_view holes[] = {"CrawlSpaceZone", "DuctZone"};
 
 }  // namespace
