@@ -37,9 +37,12 @@ struct Graphics::Device {
 
   /// A picture on a mesh is known to be shown only once it has been drawn, so it starts a frame late.
   bool isShown(const Picture& picture, const Painting& painting) {
-    return textures.takeWasShown(picture) || std::ranges::any_of(painting.batches, [&](const Painting::Batch& batch) {
-             return batch.picture == picture;
-           });
+    return textures.takeWasShown(picture) || isPainted(picture, painting);
+  }
+
+  static bool isPainted(const Picture& picture, const Painting& painting) {
+    return std::ranges::any_of(painting.batches,
+                               [&](const Painting::Batch& batch) { return batch.picture == picture; });
   }
 };
 
@@ -78,8 +81,14 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   }
 
   counts_ = {};
-  drawTextureCameras(painting);
-  drawMainCamera();
+  // A fade to black, or a picture over the whole screen, hides the world: nothing of it need be drawn.
+  const glm::ivec2 size = engine_.screenSize();
+  const bool worldHidden = painting.hides({0, 0, float(size.x), float(size.y)});
+  drawTextureCameras(painting, worldHidden);
+  if (worldHidden)
+    clearScreen();
+  else
+    drawMainCamera();
   device_->overlay.draw(painting, engine_.screen());
 }
 
@@ -96,13 +105,24 @@ void Graphics::leaveScene() {
   returnFreedMemory();
 }
 
-void Graphics::drawTextureCameras(const Painting& painting) {
+void Graphics::drawTextureCameras(const Painting& painting, bool worldHidden) {
   for (Camera* camera : stage_->cameras) {
-    if (camera->drawsToScreen() || !device_->isShown(camera->texture(), painting)) continue;
+    if (camera->drawsToScreen()) continue;
+    // While the world is hidden, one that it showed waits for it, and is drawn afresh when it shows again.
+    if (worldHidden ? !device_->isPainted(camera->texture(), painting) : !device_->isShown(camera->texture(), painting))
+      continue;
     device_->textures.drawInto(camera->texture());
     glViewport(0, 0, camera->texture()->size().x, camera->texture()->size().y);
     device_->world.draw(*stage_, *camera, fog, counts_);
   }
+}
+
+void Graphics::clearScreen() {
+  const glm::ivec2 corner = engine_.screen().corner(), size = engine_.screenSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Graphics::drawMainCamera() {
@@ -110,11 +130,7 @@ void Graphics::drawMainCamera() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(corner.x, corner.y, size.x, size.y);
   const Camera* camera = mainCamera();
-  if (!camera) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    return;
-  }
+  if (!camera) return clearScreen();
   if (device_->multisampling) device_->multisampling->begin(engine_.windowSize());
   device_->world.draw(*stage_, *camera, fog, counts_);
   if (device_->multisampling) device_->multisampling->finish();

@@ -60,7 +60,8 @@ class Graphics {
  private:
   struct Device;
 
-  void drawTextureCameras(const Painting& painting);
+  void drawTextureCameras(const Painting& painting, bool worldHidden);
+  void clearScreen();
   void drawMainCamera();
 
   Engine& engine_;

@@ -28,7 +28,20 @@ void turnAbout(Vec2 center, float degrees, std::span<Painting::Vertex> vertices)
   for (Painting::Vertex& vertex : vertices) vertex.position = center + turn * (vertex.position - center);
 }
 
+Rect overlap(Rect a, Rect b) {
+  const Vec2 least = glm::max(a.corner(), b.corner()), most = glm::min(a.corner() + a.size(), b.corner() + b.size());
+  const Vec2 size = glm::max(most - least, Vec2(0));
+  return {least.x, least.y, size.x, size.y};
+}
+
 }  // namespace
+
+bool Painting::hides(Rect area) const {
+  return std::ranges::any_of(opaque, [&](Rect rect) {
+    return rect.x <= area.x && rect.y <= area.y && rect.x + rect.width >= area.x + area.width &&
+           rect.y + rect.height >= area.y + area.height;
+  });
+}
 
 Painter::Painter() : typesetter_(std::make_unique<Typesetter>()) {}
 
@@ -44,6 +57,8 @@ void Painter::drawPicture(const Picture& picture, Rect where, const PictureStyle
   else
     addQuad(where, style.part, style.color);
   if (style.degrees != 0) turnAbout(where.center(), style.degrees, std::span(painting_.vertices).subspan(first));
+  if (!picture && style.color.a >= 1 && style.cornerRadius == 0 && style.degrees == 0)
+    painting_.opaque.push_back(clip_ ? overlap(where, *clip_) : where);
 }
 
 void Painter::drawText(std::string_view text, Rect where, const TextStyle& style) {

@@ -52,6 +52,11 @@ struct Painting {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
+  /// Plain rectangles that nothing shows through, as far as their clips let them reach.
+  std::vector<Rect> opaque;
+
+  /// Whether it hides every pixel of the rectangle, so that what lies under it needn't be drawn.
+  bool hides(Rect area) const;
 };
 
 /// Draws flat things over the world, each on top of those before it. Rectangles are in pixels.

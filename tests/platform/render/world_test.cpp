@@ -146,6 +146,54 @@ TEST_F(World, ACameraDrawsToItsTextureOnlyWhileThatIsShown) {
   EXPECT_THAT(screen.at(25, 25), Looks(blue));
 }
 
+TEST_F(World, AnOpaquePictureOverTheWholeScreenHidesTheWorld) {
+  stage("- {name: Wall, at: [0, 0, 1], Renderer: {shader: unlit, color: [1, 0, 0]}}");
+  EXPECT_THAT(seen(), Looks(red));
+  const Rect whole{0, 0, side, side};
+  struct Case {
+    const char* what;
+    Rect where;
+    PictureStyle style;
+    std::optional<Rect> clip;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque", whole, {.color = blue}, {}, true},
+      {"larger than the screen", {-10, -10, side + 20, side + 20}, {.color = blue}, {}, true},
+      {"all but faint", whole, {.color = {0, 0, 1, 0.99f}}, {}, false},
+      {"a pixel short", {1, 0, side - 1, side}, {.color = blue}, {}, false},
+      {"clipped", whole, {.color = blue}, Rect{0, 0, side, side / 2}, false},
+      {"rounded", whole, {.color = blue, .cornerRadius = 10}, {}, false},
+      {"turned", whole, {.color = blue, .degrees = 10}, {}, false},
+  };
+  for (const Case& c : cases) {
+    graphics().draw([&](Painter& painter) {
+      painter.setClip(c.clip);
+      painter.drawPicture({}, c.where, c.style);
+    });
+    EXPECT_EQ(graphics().counts().triangles == 0, c.hides) << c.what;
+    const Pixels screen = graphics().readScreen();
+    if (c.hides) EXPECT_THAT(screen.at(50, 50), Looks(blue)) << c.what;
+    if (!c.hides) EXPECT_THAT(screen.at(0, 0), Looks(c.style.color.a < 1 ? Color{0, 0, 0.99f} : red)) << c.what;
+  }
+}
+
+TEST_F(World, ACameraThatTheWorldShowsIsDrawnAfreshWhenAFadeLifts) {
+  stage(R"(
+- {name: Spy, turn: [0, 180, 0], Camera: {fieldOfView: 90, textureSize: [64, 64], background: [0, 0, 1], depth: 9}}
+- {name: Seen, at: [0, 0, -2], turn: [0, 180, 0], Renderer: {shader: unlit, color: [1, 0, 0]}}
+- {name: Screen, at: [0, 0, 1], Renderer: {shader: unlit}})");
+  get<Renderer>("Screen").texture = get<Camera>("Spy").texture();
+  seen();  // A picture on a mesh is drawn from the frame after it is first shown.
+  EXPECT_THAT(seen(), Looks(red));
+  const auto blackOut = [&](Painter& painter) { painter.drawPicture({}, {0, 0, side, side}, {.color = black}); };
+  graphics().draw(blackOut);
+  get<Renderer>("Seen").color = green;
+  graphics().draw(blackOut);
+  EXPECT_THAT(graphics().readScreen().at(50, 50), Looks(black));
+  EXPECT_THAT(seen(), Looks(green));
+}
+
 TEST_F(World, APixelsRayLeadsBackToThatPixel) {
   host.screenSize = {200, 100};
   stage("- {name: Side, at: [1, 2, 3], turn: [0, 90, 0], Camera: {fieldOfView: 90}}");
