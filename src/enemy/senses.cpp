@@ -44,7 +44,9 @@ void EnemyEye::update() {
   const auto hit = physics().linecast(eye, point, layerMask);
   if (!hit) return;
 
-  if (hit->object().name() != target->name()) {
+  // A line from inside something meets nothing of it, and eyes in a swinging leaf would see through the leaf: the
+  // way back from him must be as clear.
+  if (hit->object().name() != target->name() || physics().linecast(point, eye, layerMask)) {
     vetla->seePlayer = false;
   } else if (glm::dot(point - eye, point - eye) < seeRange) {
     if (!inView(point))

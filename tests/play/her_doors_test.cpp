@@ -1,6 +1,9 @@
+#include "enemy/senses.h"
 #include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
 #include "platform/animation/animation.h"
+#include "platform/navigation/agent.h"
+#include "platform/physics/physics.h"
 #include "support/house_test.h"
 
 namespace vetla {
@@ -110,6 +113,32 @@ TEST_F(HerDoors, ADoorShutInHerFaceHoldsHerClearOfItUntilSheOpensIt) {
           << "she is at " << describe(enemy().object().position());
       run(1.5s);
     }
+}
+
+/// A door that opens towards her swings through where she stands as she opens it, and so through her eyes at times.
+TEST_F(HouseTest, ALeafThroughHerEyesHidesWhatLiesBeyondIt) {
+  startGame({.enemies = false});
+  Object& door = object("CellarDoor");
+  door.get<Animation>().play(doors::inner.openClip);
+  ASSERT_TRUE(runUntil([&] { return door.hasTag(doors::inner.openTag); }, 3s));
+
+  // The open leaf stands square to the wall, about z = 17.9; she looks out of it, along the room, at him.
+  EnemyAIVetla& her = firstEnemy();
+  her.get<NavAgent>().setEnabled(false);  // It would lift her out of the way of the open leaf.
+  const Vec3 eyes{31.5f, 2.5f, 17.93f};
+  putEnemy(her, {31.5f, 0, 18.33f}, 180);
+  putPlayer({32, 0, 15});
+  runFrame();
+  ASSERT_LT(glm::distance(her.vetlaEye->position(), eyes), 0.01f) << describe(her.vetlaEye->position());
+  const std::optional<RayHit> hisWay =
+      engine().physics().linecast(player().position(), eyes, her.vetlaEye->get<EnemyEye>().layerMask);
+  ASSERT_TRUE(hisWay && &hisWay->object() == &door) << (hisWay ? hisWay->object().name() : "nothing");
+  EXPECT_FALSE(her.seePlayer);
+
+  // Out of it, a step towards him, she sees him.
+  putEnemy(her, her.object().position() - worldForward * 0.3f, 180);
+  run(0.5s);
+  EXPECT_TRUE(her.seePlayer);
 }
 
 }  // namespace
