@@ -149,8 +149,11 @@ void EnemyAIVetla::hurryToNoise() {
 void EnemyAIVetla::search() {
   if (!startTimerSearch || vetlaLookUnderBed) return;
   if (VetlaSearching) {
+    // Whether she still walks, before the halt: the noise that she answers speeds her on over its last few units, and
+    // until she stands there she walks on her feet, not in her look about.
+    const bool onTheMove = moving();
     halt();
-    if (!moving()) show(looking);
+    if (!onTheMove) show(looking);
   }
   timerSearch += deltaTime();
   if (timerSearch >= searchSeconds) endSearch();

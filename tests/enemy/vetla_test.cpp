@@ -211,6 +211,23 @@ TEST_F(Hearing, ACreakBringsHerToSearchThere) {
   EXPECT_FALSE(enemy().vetlaHearObject);
 }
 
+TEST_F(Hearing, SheWalksUpToTheNoiseOnFootstepsAndLooksAboutOnceSheStands) {
+  for (const Difficulty mode : {Difficulty::normal, Difficulty::extrem}) {
+    restart();
+    setMode(mode);
+    creakAt(-14);
+    ASSERT_TRUE(runUntil([&] { return enemy().VetlaSearching; }, 4s));
+    const Vec3 start = place();
+    const int steps = timesPlayedAnyOf("vetla/step_floor");
+    ASSERT_TRUE(runUntil([&] { return groundSpeed() == 0; }, 2s));
+    const float walked = glm::distance(place(), start);
+    EXPECT_GT(walked, 1) << int(mode);
+    EXPECT_GE(timesPlayedAnyOf("vetla/step_floor") - steps, int(walked / 1.5f)) << int(mode);
+    run(0.5s);
+    EXPECT_TRUE(get<Animation>("VetlaParent/VetlaBody").isPlaying("Look"));
+  }
+}
+
 TEST_F(Hearing, ANoiseThatFadesBeforeSheGetsThereStillBringsHerThereForAWholeSearch) {
   creakAt(-40);
   run(5.2s);
