@@ -79,16 +79,79 @@ Pixels halved(const Pixels& larger) {
   return smaller;
 }
 
-/// The picture alone, or with each mipmap down to a single pixel.
-std::vector<Pixels> levelsOf(Pixels pixels, Sampling sampling) {
-  std::vector<Pixels> levels;
-  levels.push_back(std::move(pixels));
-  if (sampling != Sampling::flat)
-    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(halved(levels.back()));
-  return levels;
+bool isOpaque(const Pixels& pixels) {
+  constexpr std::uint8_t opaque = 255;
+  for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4)
+    if (pixels.rgba[alpha] != opaque) return false;
+  return true;
+}
+
+/// Five bits of red, six of green and five of blue. What each texel loses is handed on to the texels after it, so that
+/// over any few of them the colour comes out as it was: a smooth shade shows no steps, and nothing grows darker.
+std::vector<std::uint16_t> compacted(const Pixels& pixels) {
+  constexpr std::array<int, 3> steps{31, 63, 31}, shifts{11, 5, 0};
+  const int width = pixels.width;
+  std::vector<std::uint16_t> packed(std::size_t(width) * pixels.height);
+  // What each texel of this row and the next is owed, in steps, with a texel to spare at either end.
+  std::vector<Vec3> owed(width + 2, Vec3(0)), owedNext(width + 2, Vec3(0));
+  for (int y = 0; y < pixels.height; ++y) {
+    // Every other row runs the other way, so that what is handed on leans to neither side.
+    const int ahead = y % 2 ? -1 : 1;
+    for (int i = 0; i < width; ++i) {
+      const int x = ahead > 0 ? i : width - 1 - i, at = x + 1;
+      const std::uint8_t* texel = &pixels.rgba[(std::size_t(y) * width + x) * 4];
+      std::uint16_t bits = 0;
+      for (int channel = 0; channel < 3; ++channel) {
+        const float wanted = float(texel[channel]) / 255 * float(steps[channel]) + owed[at][channel];
+        const int level = std::clamp(int(std::lround(wanted)), 0, steps[channel]);
+        const float left = wanted - float(level);
+        bits = std::uint16_t(bits | level << shifts[channel]);
+        owed[at + ahead][channel] += left * 7 / 16;
+        owedNext[at - ahead][channel] += left * 3 / 16;
+        owedNext[at][channel] += left * 5 / 16;
+        owedNext[at + ahead][channel] += left / 16;
+      }
+      packed[std::size_t(y) * width + x] = bits;
+    }
+    std::swap(owed, owedNext);
+    std::ranges::fill(owedNext, Vec3(0));
+  }
+  return packed;
 }
 
 }  // namespace
+
+struct GpuTextures::Stored {
+  struct Level {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint16_t> compact;  ///< In place of `rgba`, in half its room.
+  };
+
+  /// The picture alone, or with each mipmap down to a single pixel. An opaque picture on the world's surfaces is kept
+  /// compact, in half the memory: it is only ever seen lit and filtered, which leaves nothing of what that loses that
+  /// an eye could find. A see-through one, a light map and a picture on the screen keep every bit.
+  static Stored of(Pixels pixels, Sampling sampling) {
+    std::vector<Pixels> pixelLevels;
+    pixelLevels.push_back(std::move(pixels));
+    if (sampling != Sampling::flat)
+      while (pixelLevels.back().width > 1 || pixelLevels.back().height > 1)
+        pixelLevels.push_back(halved(pixelLevels.back()));
+    Stored stored;
+    stored.compact = sampling == Sampling::tiled && isOpaque(pixelLevels.front());
+    for (Pixels& level : pixelLevels) {
+      Level& made = stored.levels.emplace_back(Level{level.width, level.height});
+      if (stored.compact)
+        made.compact = compacted(level);
+      else
+        made.rgba = std::move(level.rgba);
+    }
+    return stored;
+  }
+
+  bool compact = false;
+  std::vector<Level> levels;
+};
 
 GpuTextures::GpuTextures(bool fineFiltering) {
   constexpr float fineAnisotropy = 8;
@@ -114,13 +177,13 @@ void GpuTextures::prepare(std::vector<Preparing> pictures) {
   // The largest are begun first and each is uploaded as it is ready, so that no large one holds the others up.
   std::ranges::sort(pictures, std::greater(),
                     [](const Preparing& job) { return job.picture->size().x * job.picture->size().y; });
-  std::list<std::pair<Picture, std::future<std::vector<Pixels>>>> decoding;
+  std::list<std::pair<Picture, std::future<Stored>>> decoding;
   const auto isReady = [](const auto& job) { return job.second.wait_for(0s) == std::future_status::ready; };
   const std::size_t atOnce = usableCores() + 1;
   for (auto next = pictures.begin(); next != pictures.end() || !decoding.empty();) {
     for (; next != pictures.end() && decoding.size() < atOnce; ++next)
       decoding.emplace_back(next->picture, std::async(std::launch::async, [job = *next] {
-                              return levelsOf(job.picture->pixels(), job.sampling);
+                              return Stored::of(job.picture->pixels(), job.sampling);
                             }));
     const auto job = std::find_if(decoding.begin(), std::prev(decoding.end()), isReady);
     cache_.copyOf(job->first).store(job->second.get(), job->first->revision());
@@ -158,19 +221,31 @@ void GpuTextures::drawInto(const Picture& picture) {
 GpuTextures::Copy& GpuTextures::bindCurrentCopy(const Picture& picture, Sampling sampling) {
   Copy& copy = cache_.copyOf(picture);
   if (!copy.revision)
-    copy.store(levelsOf(picture->pixels(), sampling), picture->revision());
+    copy.store(Stored::of(picture->pixels(), sampling), picture->revision());
   else if (copy.revision != picture->revision())
     copy.upload(picture->pixels(), picture->revision());
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   return copy;
 }
 
-void GpuTextures::Copy::store(const std::vector<Pixels>& levels, unsigned newRevision) {
+void GpuTextures::Copy::store(const Stored& stored, unsigned newRevision) {
+  constexpr GLint rowsOfShorts = 2, rowsOfWords = 4;
+  const std::vector<Stored::Level>& levels = stored.levels;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
-  for (std::size_t level = 0; level < levels.size(); ++level)
-    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, levels[level].width, levels[level].height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, levels[level].rgba.data());
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), stored.compact ? GL_RGB565 : GL_RGBA8, levels[0].width,
+                 levels[0].height);
+  // A compact level's rows may be of an odd number of texels, and so not of whole words.
+  if (stored.compact) glPixelStorei(GL_UNPACK_ALIGNMENT, rowsOfShorts);
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const Stored::Level& made = levels[level];
+    if (stored.compact)
+      glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, made.width, made.height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                      made.compact.data());
+    else
+      glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, made.width, made.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      made.rgba.data());
+  }
+  if (stored.compact) glPixelStorei(GL_UNPACK_ALIGNMENT, rowsOfWords);
   revision = newRevision;
   hasMipmaps = levels.size() > 1;
   fixedSize = true;

@@ -42,6 +42,9 @@ class GpuTextures {
     gl::Framebuffer framebuffer;
     gl::Renderbuffer depth;
   };
+  /// A still picture as the driver is to keep it.
+  struct Stored;
+
   struct Copy {
     gl::Texture texture;
     std::optional<unsigned> revision;
@@ -51,7 +54,7 @@ class GpuTextures {
     std::optional<Target> target;
 
     /// The first of a still picture, made once: the picture and its mipmaps, the largest first.
-    void store(const std::vector<Pixels>& levels, unsigned newRevision);
+    void store(const Stored& stored, unsigned newRevision);
     /// A picture that changes, or is drawn into.
     void upload(const Pixels& pixels, unsigned newRevision);
   };

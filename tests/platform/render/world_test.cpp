@@ -28,6 +28,44 @@ TEST_F(World, AFinePatternFarAwayIsDrawnAsItsAverage) {
   }
 }
 
+TEST_F(World, AnOpaqueMaterialKeptCompactShowsItsShadesNeitherDarkerNorInSteps) {
+  stage("- {name: Wall, at: [0, 0, 1], Renderer: {shader: unlit}}");
+  // A dim ramp, across far fewer steps than a compact texel has for red and blue.
+  constexpr int texels = 50;
+  std::vector<Color> ramp;
+  for (int i = 0; i < texels * texels; ++i) {
+    const float along = float(i % texels) / texels, down = float(i / texels) / texels;
+    ramp.push_back({0.10f + 0.03f * along, 0.06f + 0.02f * down, 0.12f - 0.03f * along * down});
+  }
+  const auto drawn = [&](const std::vector<Color>& colors) {
+    get<Renderer>("Wall").texture = pictureOf(texels, colors);
+    pilot().draw();
+    return graphics().readScreen();
+  };
+  const Pixels compact = drawn(ramp);
+  // A texel that is not quite opaque keeps the picture whole, as a see-through one must be.
+  std::vector<Color> whole = ramp;
+  whole.back().a = 254 / 255.0f;
+  const Pixels exact = drawn(whole);
+
+  // Each texel covers four pixels of the screen, and each patch below a hundred texels.
+  const auto meanOf = [](const Pixels& pixels, int left, int top, int width) {
+    Vec3 sum(0);
+    for (int y = top; y < top + width; ++y)
+      for (int x = left; x < left + width; ++x) {
+        const Color color = pixels.at(x, y);
+        sum += Vec3(color.r, color.g, color.b);
+      }
+    return sum / float(width * width);
+  };
+  constexpr float step = 1 / 255.0f;
+  EXPECT_LT(glm::distance(meanOf(compact, 0, 0, side), meanOf(exact, 0, 0, side)), step / 2);
+  for (int top = 0; top < side; top += side / 5)
+    for (int left = 0; left < side; left += side / 5)
+      EXPECT_LT(glm::distance(meanOf(compact, left, top, side / 5), meanOf(exact, left, top, side / 5)), 2 * step)
+          << left << ", " << top;
+}
+
 TEST_F(World, OnlyTheFrontOfAFaceShowsEvenInAMirroredObject) {
   stage("- {name: Wall, at: [0, 0, 2], scale: [-1, 1, 1], Renderer: {shader: unlit}}");
   EXPECT_THAT(seen(), Looks(white));
