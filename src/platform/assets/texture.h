@@ -50,6 +50,9 @@ class Texture {
   AssetUse& use() { return use_; }
   const AssetUse& use() const { return use_; }
 
+  /// Set by a maker that paints in white alone, so that only how much of each pixel is covered need be kept.
+  bool whiteThroughout = false;
+
  private:
   std::string name_;
   Vec2 size_{0};

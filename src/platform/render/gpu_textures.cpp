@@ -79,6 +79,43 @@ Pixels halved(const Pixels& larger) {
   return smaller;
 }
 
+/// How the driver keeps a picture.
+enum class Format {
+  full,      ///< Four bytes a texel.
+  compact,   ///< Two bytes: five bits of red, six of green and five of blue.
+  coverage,  ///< A byte: white, of this much cover.
+};
+
+struct FormatOfGl {
+  GLint stored;
+  GLenum given, type;
+  GLint rowAlignment;  ///< A row of an odd number of texels may be of no whole number of words.
+};
+
+FormatOfGl glFormatOf(Format format) {
+  switch (format) {
+    case Format::compact: return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+    case Format::coverage: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
+    case Format::full: break;
+  }
+  return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
+}
+
+/// A picture of one channel is read as white, of its cover.
+void swizzleFor(Format format) {
+  const bool coverage = format == Format::coverage;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, coverage ? GL_ONE : GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_ONE : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_ONE : GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
+}
+
+std::vector<std::uint8_t> coverageOf(const Pixels& pixels) {
+  std::vector<std::uint8_t> coverage(pixels.rgba.size() / 4);
+  for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = pixels.rgba[4 * i + 3];
+  return coverage;
+}
+
 bool isOpaque(const Pixels& pixels) {
   constexpr std::uint8_t opaque = 255;
   for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4)
@@ -124,32 +161,36 @@ std::vector<std::uint16_t> compacted(const Pixels& pixels) {
 struct GpuTextures::Stored {
   struct Level {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    std::vector<std::uint16_t> compact;  ///< In place of `rgba`, in half its room.
+    std::vector<std::uint8_t> bytes;     ///< Four a texel, or one for a picture in white alone.
+    std::vector<std::uint16_t> compact;  ///< In place of `bytes`, in half the room of four.
   };
 
   /// The picture alone, or with each mipmap down to a single pixel. An opaque picture on the world's surfaces is kept
   /// compact, in half the memory: it is only ever seen lit and filtered, which leaves nothing of what that loses that
   /// an eye could find. A see-through one, a light map and a picture on the screen keep every bit.
-  static Stored of(Pixels pixels, Sampling sampling) {
+  static Stored of(Pixels pixels, Sampling sampling, bool whiteThroughout) {
     std::vector<Pixels> pixelLevels;
     pixelLevels.push_back(std::move(pixels));
     if (sampling != Sampling::flat)
       while (pixelLevels.back().width > 1 || pixelLevels.back().height > 1)
         pixelLevels.push_back(halved(pixelLevels.back()));
     Stored stored;
-    stored.compact = sampling == Sampling::tiled && isOpaque(pixelLevels.front());
+    stored.format = whiteThroughout                                                ? Format::coverage
+                    : sampling == Sampling::tiled && isOpaque(pixelLevels.front()) ? Format::compact
+                                                                                   : Format::full;
     for (Pixels& level : pixelLevels) {
       Level& made = stored.levels.emplace_back(Level{level.width, level.height});
-      if (stored.compact)
+      if (stored.format == Format::compact)
         made.compact = compacted(level);
+      else if (stored.format == Format::coverage)
+        made.bytes = coverageOf(level);
       else
-        made.rgba = std::move(level.rgba);
+        made.bytes = std::move(level.rgba);
     }
     return stored;
   }
 
-  bool compact = false;
+  Format format = Format::full;
   std::vector<Level> levels;
 };
 
@@ -183,7 +224,7 @@ void GpuTextures::prepare(std::vector<Preparing> pictures) {
   for (auto next = pictures.begin(); next != pictures.end() || !decoding.empty();) {
     for (; next != pictures.end() && decoding.size() < atOnce; ++next)
       decoding.emplace_back(next->picture, std::async(std::launch::async, [job = *next] {
-                              return Stored::of(job.picture->pixels(), job.sampling);
+                              return Stored::of(job.picture->pixels(), job.sampling, job.picture->whiteThroughout);
                             }));
     const auto job = std::find_if(decoding.begin(), std::prev(decoding.end()), isReady);
     cache_.copyOf(job->first).store(job->second.get(), job->first->revision());
@@ -205,7 +246,7 @@ bool GpuTextures::takeWasShown(const Picture& picture) { return std::exchange(ca
 
 void GpuTextures::drawInto(const Picture& picture) {
   Copy& copy = cache_.copyOf(picture);
-  if (copy.revision != picture->revision() || copy.fixedSize) copy.upload(picture->pixels(), picture->revision());
+  if (copy.revision != picture->revision() || copy.fixedSize) copy.upload(*picture);
   copy.hasMipmaps = false;
   glBindTexture(GL_TEXTURE_2D, 0);
   if (copy.target) return glBindFramebuffer(GL_FRAMEBUFFER, copy.target->framebuffer);
@@ -221,43 +262,45 @@ void GpuTextures::drawInto(const Picture& picture) {
 GpuTextures::Copy& GpuTextures::bindCurrentCopy(const Picture& picture, Sampling sampling) {
   Copy& copy = cache_.copyOf(picture);
   if (!copy.revision)
-    copy.store(Stored::of(picture->pixels(), sampling), picture->revision());
+    copy.store(Stored::of(picture->pixels(), sampling, picture->whiteThroughout), picture->revision());
   else if (copy.revision != picture->revision())
-    copy.upload(picture->pixels(), picture->revision());
+    copy.upload(*picture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   return copy;
 }
 
 void GpuTextures::Copy::store(const Stored& stored, unsigned newRevision) {
-  constexpr GLint rowsOfShorts = 2, rowsOfWords = 4;
+  const FormatOfGl format = glFormatOf(stored.format);
   const std::vector<Stored::Level>& levels = stored.levels;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), stored.compact ? GL_RGB565 : GL_RGBA8, levels[0].width,
-                 levels[0].height);
-  // A compact level's rows may be of an odd number of texels, and so not of whole words.
-  if (stored.compact) glPixelStorei(GL_UNPACK_ALIGNMENT, rowsOfShorts);
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), format.stored, levels[0].width, levels[0].height);
+  swizzleFor(stored.format);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, format.rowAlignment);
   for (std::size_t level = 0; level < levels.size(); ++level) {
     const Stored::Level& made = levels[level];
-    if (stored.compact)
-      glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, made.width, made.height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                      made.compact.data());
-    else
-      glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, made.width, made.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                      made.rgba.data());
+    const void* texels = stored.format == Format::compact ? static_cast<const void*>(made.compact.data())
+                                                          : static_cast<const void*>(made.bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, made.width, made.height, format.given, format.type, texels);
   }
-  if (stored.compact) glPixelStorei(GL_UNPACK_ALIGNMENT, rowsOfWords);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, glFormatOf(Format::full).rowAlignment);
   revision = newRevision;
   hasMipmaps = levels.size() > 1;
   fixedSize = true;
 }
 
-void GpuTextures::Copy::upload(const Pixels& pixels, unsigned newRevision) {
+void GpuTextures::Copy::upload(const Texture& picture) {
   // A fixed size is for ever; a new texture takes the new picture.
   if (std::exchange(fixedSize, false)) texture = gl::Texture();
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.rgba.data());
-  revision = newRevision;
+  const Pixels pixels = picture.pixels();
+  const Format kind = picture.whiteThroughout ? Format::coverage : Format::full;
+  const FormatOfGl format = glFormatOf(kind);
+  swizzleFor(kind);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, format.rowAlignment);
+  glTexImage2D(GL_TEXTURE_2D, 0, format.stored, pixels.width, pixels.height, 0, format.given, format.type,
+               kind == Format::coverage ? coverageOf(pixels).data() : pixels.rgba.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, glFormatOf(Format::full).rowAlignment);
+  revision = picture.revision();
   hasMipmaps = false;
 }
 

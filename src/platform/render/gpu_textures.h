@@ -56,7 +56,7 @@ class GpuTextures {
     /// The first of a still picture, made once: the picture and its mipmaps, the largest first.
     void store(const Stored& stored, unsigned newRevision);
     /// A picture that changes, or is drawn into.
-    void upload(const Pixels& pixels, unsigned newRevision);
+    void upload(const Texture& picture);
   };
 
   Copy& bindCurrentCopy(const Picture& picture, Sampling sampling);

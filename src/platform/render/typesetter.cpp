@@ -178,6 +178,7 @@ void Typesetter::startSheet() {
   Pixels blank{sheetSide, sheetSide, std::vector<std::uint8_t>(sheetSide * sheetSide * 4, 255)};
   for (std::size_t alpha = 3; alpha < blank.rgba.size(); alpha += 4) blank.rgba[alpha] = 0;
   sheet_ = std::make_shared<Texture>("letters", std::move(blank));
+  sheet_->whiteThroughout = true;
 }
 
 }  // namespace vetla
