@@ -84,6 +84,7 @@ enum class Format {
   full,      ///< Four bytes a texel.
   compact,   ///< Two bytes: five bits of red, six of green and five of blue.
   coverage,  ///< A byte: white, of this much cover.
+  grey,      ///< Two bytes: a shade of grey, and its cover.
 };
 
 struct FormatOfGl {
@@ -96,24 +97,41 @@ FormatOfGl glFormatOf(Format format) {
   switch (format) {
     case Format::compact: return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
     case Format::coverage: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
+    case Format::grey: return {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, 2};
     case Format::full: break;
   }
   return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
 }
 
-/// A picture of one channel is read as white, of its cover.
+/// Each is read back as the colour and cover that it was given.
 void swizzleFor(Format format) {
-  const bool coverage = format == Format::coverage;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, coverage ? GL_ONE : GL_RED);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_ONE : GL_GREEN);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_ONE : GL_BLUE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
+  std::array<GLint, 4> channels{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+  if (format == Format::coverage) channels = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  if (format == Format::grey) channels = {GL_RED, GL_RED, GL_RED, GL_GREEN};
+  const std::array<GLenum, 4> reading{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                      GL_TEXTURE_SWIZZLE_A};
+  for (std::size_t i = 0; i < reading.size(); ++i) glTexParameteri(GL_TEXTURE_2D, reading[i], channels[i]);
 }
 
-std::vector<std::uint8_t> coverageOf(const Pixels& pixels) {
-  std::vector<std::uint8_t> coverage(pixels.rgba.size() / 4);
-  for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = pixels.rgba[4 * i + 3];
-  return coverage;
+/// The cover of each texel alone, or with its shade of grey before it.
+std::vector<std::uint8_t> coverageOf(const Pixels& pixels, bool withGrey = false) {
+  const std::size_t each = withGrey ? 2 : 1;
+  std::vector<std::uint8_t> kept(pixels.rgba.size() / 4 * each);
+  for (std::size_t i = 0; i < pixels.rgba.size() / 4; ++i) {
+    if (withGrey) kept[2 * i] = pixels.rgba[4 * i];
+    kept[each * i + each - 1] = pixels.rgba[4 * i + 3];
+  }
+  return kept;
+}
+
+/// Whether every texel is grey, or white.
+bool isGrey(const Pixels& pixels, bool white = false) {
+  constexpr std::uint8_t full = 255;
+  for (std::size_t i = 0; i < pixels.rgba.size(); i += 4)
+    if (pixels.rgba[i] != pixels.rgba[i + 1] || pixels.rgba[i] != pixels.rgba[i + 2] ||
+        (white && pixels.rgba[i] != full))
+      return false;
+  return true;
 }
 
 bool isOpaque(const Pixels& pixels) {
@@ -161,13 +179,14 @@ std::vector<std::uint16_t> compacted(const Pixels& pixels) {
 struct GpuTextures::Stored {
   struct Level {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> bytes;     ///< Four a texel, or one for a picture in white alone.
+    std::vector<std::uint8_t> bytes;     ///< Four a texel; two for a grey picture, one for a white one.
     std::vector<std::uint16_t> compact;  ///< In place of `bytes`, in half the room of four.
   };
 
-  /// The picture alone, or with each mipmap down to a single pixel. An opaque picture on the world's surfaces is kept
-  /// compact, in half the memory: it is only ever seen lit and filtered, which leaves nothing of what that loses that
-  /// an eye could find. A see-through one, a light map and a picture on the screen keep every bit.
+  /// The picture alone, or with each mipmap down to a single pixel. A grey or white picture keeps only the channels
+  /// that differ. An opaque picture on the world's surfaces is kept compact, in half the memory: it is only ever seen
+  /// lit and filtered, which leaves nothing of what that loses that an eye could find. A see-through one, a light map
+  /// and a picture on the screen keep every bit.
   static Stored of(Pixels pixels, Sampling sampling, bool whiteThroughout) {
     std::vector<Pixels> pixelLevels;
     pixelLevels.push_back(std::move(pixels));
@@ -175,15 +194,17 @@ struct GpuTextures::Stored {
       while (pixelLevels.back().width > 1 || pixelLevels.back().height > 1)
         pixelLevels.push_back(halved(pixelLevels.back()));
     Stored stored;
-    stored.format = whiteThroughout                                                ? Format::coverage
-                    : sampling == Sampling::tiled && isOpaque(pixelLevels.front()) ? Format::compact
-                                                                                   : Format::full;
+    const Pixels& picture = pixelLevels.front();
+    stored.format = whiteThroughout || isGrey(picture, true)           ? Format::coverage
+                    : isGrey(picture)                                  ? Format::grey
+                    : sampling == Sampling::tiled && isOpaque(picture) ? Format::compact
+                                                                       : Format::full;
     for (Pixels& level : pixelLevels) {
       Level& made = stored.levels.emplace_back(Level{level.width, level.height});
       if (stored.format == Format::compact)
         made.compact = compacted(level);
-      else if (stored.format == Format::coverage)
-        made.bytes = coverageOf(level);
+      else if (stored.format != Format::full)
+        made.bytes = coverageOf(level, stored.format == Format::grey);
       else
         made.bytes = std::move(level.rgba);
     }

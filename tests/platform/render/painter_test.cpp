@@ -50,6 +50,28 @@ TEST_F(Painted, APictureCanBeTurnedCutAndReplaced) {
   EXPECT_THAT(topLeft({}), Looks(white));
 }
 
+TEST_F(Painted, AGreyOrWhitePictureComesOutAsItWasGivenOverWhatLiesBelow) {
+  // The driver keeps these in fewer channels; each must still read back as its own colour and cover.
+  const struct {
+    const char* what;
+    Color given;
+  } cases[] = {
+      {"white, half covering", {1, 1, 1, 0.5f}},
+      {"grey, a quarter covering", {0.6f, 0.6f, 0.6f, 0.25f}},
+      {"grey, opaque", {0.3f, 0.3f, 0.3f, 1}},
+      {"coloured, half covering", {0.8f, 0.4f, 0.2f, 0.5f}},
+  };
+  for (const auto& [what, given] : cases) {
+    const Picture picture = pictureOf(1, {given});
+    const Pixels pixels = paint([&](Painter& painter) {
+      painter.drawPicture({}, screen, {.color = blue});
+      painter.drawPicture(picture, screen, {});
+    });
+    const Vec3 expected = glm::mix(Vec3(0, 0, 1), Vec3(given.r, given.g, given.b), given.a);
+    EXPECT_THAT(pixels.at(50, 50), Looks(Color{expected.r, expected.g, expected.b})) << what;
+  }
+}
+
 TEST_F(Painted, ADamagedPictureIsDrawnPlainAndLoggedOnceWithTheLineThatNamesIt) {
   const ScratchFolder copy;
   damageMiddle(copy.copyOfGameWithOwn("assets/pictures/overlays/blood_hit.png"));
