@@ -143,33 +143,38 @@ bool isOpaque(const Pixels& pixels) {
 
 /// Five bits of red, six of green and five of blue. What each texel loses is handed on to the texels after it, so that
 /// over any few of them the colour comes out as it was: a smooth shade shows no steps, and nothing grows darker.
+/// Reckoned in whole 256ths of a step, which is finer than any eye and keeps a large picture quick to make.
 std::vector<std::uint16_t> compacted(const Pixels& pixels) {
   constexpr std::array<int, 3> steps{31, 63, 31}, shifts{11, 5, 0};
+  constexpr int stepBits = 8, step = 1 << stepBits, channels = 3, full = 255;
   const int width = pixels.width;
   std::vector<std::uint16_t> packed(std::size_t(width) * pixels.height);
-  // What each texel of this row and the next is owed, in steps, with a texel to spare at either end.
-  std::vector<Vec3> owed(width + 2, Vec3(0)), owedNext(width + 2, Vec3(0));
+  // What each channel of each texel of this row and the next is owed, with a texel to spare at either end.
+  std::vector<int> owed(std::size_t(width + 2) * channels), owedNext(owed.size());
   for (int y = 0; y < pixels.height; ++y) {
     // Every other row runs the other way, so that what is handed on leans to neither side.
     const int ahead = y % 2 ? -1 : 1;
     for (int i = 0; i < width; ++i) {
-      const int x = ahead > 0 ? i : width - 1 - i, at = x + 1;
+      const int x = ahead > 0 ? i : width - 1 - i;
       const std::uint8_t* texel = &pixels.rgba[(std::size_t(y) * width + x) * 4];
       std::uint16_t bits = 0;
-      for (int channel = 0; channel < 3; ++channel) {
-        const float wanted = float(texel[channel]) / 255 * float(steps[channel]) + owed[at][channel];
-        const int level = std::clamp(int(std::lround(wanted)), 0, steps[channel]);
-        const float left = wanted - float(level);
+      for (int channel = 0; channel < channels; ++channel) {
+        const std::size_t at = std::size_t(x + 1) * channels + channel;
+        const std::size_t next = at + ahead * channels, behind = at - ahead * channels;
+        const int wanted = (texel[channel] * steps[channel] * step + full / 2) / full + owed[at];
+        const int level = std::clamp((wanted + step / 2) >> stepBits, 0, steps[channel]);
+        const int left = wanted - level * step;
         bits = std::uint16_t(bits | level << shifts[channel]);
-        owed[at + ahead][channel] += left * 7 / 16;
-        owedNext[at - ahead][channel] += left * 3 / 16;
-        owedNext[at][channel] += left * 5 / 16;
-        owedNext[at + ahead][channel] += left / 16;
+        const int onward = left * 7 / 16, below = left * 5 / 16, belowBehind = left * 3 / 16;
+        owed[next] += onward;
+        owedNext[behind] += belowBehind;
+        owedNext[at] += below;
+        owedNext[next] += left - onward - below - belowBehind;
       }
       packed[std::size_t(y) * width + x] = bits;
     }
     std::swap(owed, owedNext);
-    std::ranges::fill(owedNext, Vec3(0));
+    std::ranges::fill(owedNext, 0);
   }
   return packed;
 }
