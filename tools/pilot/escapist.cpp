@@ -87,16 +87,23 @@ bool Escapist::tapOnward() {
 }
 
 bool Escapist::comeOutOfHiding() {
-  constexpr double longestHiding = 90;
+  // Whatever made him go in, he gives it the time of a search before he looks again.
+  constexpr double longestHiding = 90, shortestHiding = 8;
   const Ref<Object> buttons = pilot_.scene().find("AllBedButtons");
   if (!buttons) return false;
   for (const HideToggle* toggle : buttons->findAllBelow<HideToggle>()) {
     if (!toggle->PlayerHiding || !pilot_.showing(toggle->object().name())) continue;
     const double now = pilot_.engine().clock().realTime;
-    if (hidSince_ < 0) hidSince_ = now;
+    // Going in takes his controls away at once, so he tells of it here.
+    if (hidSince_ < 0) {
+      hidSince_ = now;
+      note("hides: " + toggle->object().name());
+    }
     // He waits until he has heard nothing of them for a while.
-    if (now - hidSince_ < longestHiding && lookout_.betterStayHidden()) return true;
+    if (now - hidSince_ < shortestHiding || (now - hidSince_ < longestHiding && lookout_.betterStayHidden()))
+      return true;
     hidSince_ = -1;
+    note("comes out");
     pilot_.tap(toggle->object().name());
     return true;
   }
