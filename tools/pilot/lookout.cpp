@@ -361,16 +361,23 @@ bool Lookout::seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const {
   return false;
 }
 
-// Far from them, but near a doorway: in a corner he would be shut in.
+// Far from them, but near a doorway: in a corner he would be shut in. While she hunts him, a doorway or a stair that
+// he reaches well before her is better still, even on her side of him: beyond it he is out of her sight, and she loses
+// him if he keeps out of it for long enough.
 Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) {
-  constexpr float effortCost = 0.1f, depthCost = 0.8f;
+  constexpr float effortCost = 0.1f, depthCost = 0.8f, wayOutWorth = 10, nearestWayOut = 3, lead = 3;
+  const bool hunted = pilot_.senses().hunted();
   const auto worth = [&](Cell cell) {
     float nearest = comfortableDistance;
+    bool ahead = hunted && depths_[cell] == 0 && ways.to[cell] >= nearestWayOut;
     for (const Threat& threat : threats_) {
       nearest = std::min(nearest, threat.distanceTo[cell]);
       if (inSight(threat, cell)) nearest -= comfortableDistance;
+      // She could cut him off there if her way to it is not much longer than his.
+      if (threat.distanceTo[cell] - herReach - threat.speed * ways.to[cell] / hisSpeed < lead) ahead = false;
     }
-    return nearest - effortCost * ways.to[cell] - depthCost * std::min(depths_[cell], comfortableDistance);
+    return nearest - effortCost * ways.to[cell] - depthCost * std::min(depths_[cell], comfortableDistance) +
+           (ahead ? wayOutWorth : 0);
   };
   Cell best = from;
   for (Cell cell = 0; cell < grid_->size(); ++cell)
