@@ -12,6 +12,7 @@
 #include "pilot/armoury.h"
 #include "pilot/walker.h"
 #include "platform/app/engine.h"
+#include "platform/app/log.h"
 #include "platform/gui/gui.h"
 #include "platform/navigation/agent.h"
 #include "platform/physics/character_controller.h"
@@ -134,6 +135,7 @@ bool Lookout::sneakUpTo(Object& thing) {
     if (!clear)
       if (const std::optional<Hide> place = hidingPlaceNear(ways); place && hideIn(*place, ways)) return false;
     if (!clear && fleeIntoHole()) return false;
+    if (!clear && shutDoorBehindHim()) continue;
     // A step or two is not worth standing up for.
     constexpr float stayingPut = 1;
     const Cell to = clear ? goal : bestRefuge(ways, here);
@@ -548,19 +550,20 @@ bool Lookout::shutDoorBehindHim() {
   constexpr float nearest = 6, farthest = 22, reach = openDoors::reach - 0.8f, pastTheLeaf = 1.2f, oncePer = 20;
   const double now = pilot_.engine().clock().realTime;
   const Ref<openDoors> ray = pilot_.scene().findComponent<openDoors>();
-  if (!pilot_.senses().hunted() || !ray || !ray->openDoorButton->active()) return false;
-  const Vec3 here = feet();
+  const Camera* camera = pilot_.engine().graphics().mainCamera();
+  if (!pilot_.senses().hunted() || !ray || !camera) return false;
+  const Vec3 here = feet(), eye = camera->object().position();
   for (const std::string_view tag : {doors::inner.openTag, doors::small.openTag})
     for (const Ref<Object>& door : pilot_.scene().findAllWithTag(tag)) {
       const Collider* leaf = door->find<Collider>();
-      if (!leaf ||
-          glm::distance(leaf->worldCenter(), pilot_.engine().graphics().mainCamera()->object().position()) > reach)
-        continue;
+      if (!leaf || glm::distance(leaf->worldCenter(), eye) > reach) continue;
       if (std::ranges::any_of(doorsShut_,
                               [&](const auto& shut) { return shut.first == door && now - shut.second < oncePer; }))
         continue;
       const Vec3 hinge = door->position();
+      // She follows him through it: she is on the other side, and not yet at it.
       const bool sheIsBeyond = std::ranges::any_of(threats_, [&](const Threat& threat) {
+        if (threat.awaited) return false;
         const Vec3 her = threat.eye - worldUp * (threat.eye.y - hinge.y);
         const float away = levelDistance(her, here);
         return away > nearest && away < farthest && glm::dot(horizontal(her - hinge), horizontal(here - hinge)) < 0;
@@ -568,8 +571,11 @@ bool Lookout::shutDoorBehindHim() {
       if (!sheIsBeyond || levelDistance(here, hinge) < pastTheLeaf) continue;
       doorsShut_.emplace_back(door, now);
       pilot_.liftFingers();
+      // The button shows only while he faces the leaf.
       pilot_.face(leaf->worldCenter());
+      if (!pilot_.showing(ray->openDoorButton->path())) return false;
       pilot_.tap(ray->openDoorButton->path());
+      log::info("win, at {:.1f} s: shuts {} in her face", now, door->name());
       return true;
     }
   return false;

@@ -97,7 +97,7 @@ class Lookout {
   /// While she hunts him, he makes for a crawl space whose mouth he reaches before her. True if he got in.
   bool fleeIntoHole();
   void runToward(Cell cell, const FloorGrid::Distances& ways);
-  /// While one of them is after him, he shuts a door that he has just come through in her face. True if he did.
+  /// While one of them follows him through a doorway, he shuts its door in her face. True if he did.
   bool shutDoorBehindHim();
   Vec3 feet();
 
