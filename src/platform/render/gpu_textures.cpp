@@ -141,40 +141,71 @@ bool isOpaque(const Pixels& pixels) {
   return true;
 }
 
+constexpr std::array<int, 3> compactSteps{31, 63, 31}, compactShifts{11, 5, 0};
+constexpr int compactChannels = 3, stepBits = 8, step = 1 << stepBits;
+
+/// What each byte of a channel wants, in whole 256ths of a compact step.
+struct Wanted {
+  std::array<std::array<int, 256>, compactChannels> of{};
+  constexpr Wanted() {
+    constexpr int full = 255;
+    for (int channel = 0; channel < compactChannels; ++channel)
+      for (int value = 0; value <= full; ++value)
+        of[channel][value] = (value * compactSteps[channel] * step + full / 2) / full;
+  }
+};
+constexpr Wanted wanted{};
+
+/// One row, from left to right or the other way. What each texel loses goes on to the next one in the row, and to the
+/// three below it, the one behind, the one under and the one ahead: `owed` is what this row was handed from the row
+/// before, `owedNext` takes what the next row is handed. Both have a texel to spare at either end. Of what goes on
+/// along the row and to the next, only the sums are kept as it goes, each written once where it is whole.
+template <int ahead>
+void compactRow(const std::uint8_t* texels, std::uint16_t* packed, int width, const int* owed, int* owedNext) {
+  constexpr int channels = compactChannels;
+  std::array<int, channels> onward{}, toUnder{}, toAhead{};
+  for (int i = 0; i < width; ++i) {
+    const int x = ahead > 0 ? i : width - 1 - i;
+    const std::uint8_t* texel = texels + std::size_t(x) * 4;
+    const int* owedHere = owed + std::size_t(x + 1) * channels;
+    int* belowBehind = owedNext + std::size_t(x + 1 - ahead) * channels;
+    unsigned bits = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+      const int sought = wanted.of[channel][texel[channel]] + owedHere[channel] + onward[channel];
+      const int level = std::clamp((sought + step / 2) >> stepBits, 0, compactSteps[channel]);
+      const int left = sought - level * step;
+      bits |= unsigned(level) << compactShifts[channel];
+      const int along = left * 7 / 16, under = left * 5 / 16, behind = left * 3 / 16;
+      onward[channel] = along;
+      belowBehind[channel] = toUnder[channel] + behind;
+      toUnder[channel] = toAhead[channel] + under;
+      toAhead[channel] = left - along - under - behind;
+    }
+    packed[x] = std::uint16_t(bits);
+  }
+  const std::size_t last = ahead > 0 ? std::size_t(width) : 1;
+  for (int channel = 0; channel < channels; ++channel) {
+    owedNext[last * channels + channel] = toUnder[channel];
+    owedNext[(last + ahead) * channels + channel] = toAhead[channel];
+  }
+}
+
 /// Five bits of red, six of green and five of blue. What each texel loses is handed on to the texels after it, so that
 /// over any few of them the colour comes out as it was: a smooth shade shows no steps, and nothing grows darker.
 /// Reckoned in whole 256ths of a step, which is finer than any eye and keeps a large picture quick to make.
 std::vector<std::uint16_t> compacted(const Pixels& pixels) {
-  constexpr std::array<int, 3> steps{31, 63, 31}, shifts{11, 5, 0};
-  constexpr int stepBits = 8, step = 1 << stepBits, channels = 3, full = 255;
   const int width = pixels.width;
   std::vector<std::uint16_t> packed(std::size_t(width) * pixels.height);
-  // What each channel of each texel of this row and the next is owed, with a texel to spare at either end.
-  std::vector<int> owed(std::size_t(width + 2) * channels), owedNext(owed.size());
+  std::vector<int> owed(std::size_t(width + 2) * compactChannels), owedNext(owed.size());
   for (int y = 0; y < pixels.height; ++y) {
+    const std::uint8_t* texels = &pixels.rgba[std::size_t(y) * width * 4];
+    std::uint16_t* row = &packed[std::size_t(y) * width];
     // Every other row runs the other way, so that what is handed on leans to neither side.
-    const int ahead = y % 2 ? -1 : 1;
-    for (int i = 0; i < width; ++i) {
-      const int x = ahead > 0 ? i : width - 1 - i;
-      const std::uint8_t* texel = &pixels.rgba[(std::size_t(y) * width + x) * 4];
-      std::uint16_t bits = 0;
-      for (int channel = 0; channel < channels; ++channel) {
-        const std::size_t at = std::size_t(x + 1) * channels + channel;
-        const std::size_t next = at + ahead * channels, behind = at - ahead * channels;
-        const int wanted = (texel[channel] * steps[channel] * step + full / 2) / full + owed[at];
-        const int level = std::clamp((wanted + step / 2) >> stepBits, 0, steps[channel]);
-        const int left = wanted - level * step;
-        bits = std::uint16_t(bits | level << shifts[channel]);
-        const int onward = left * 7 / 16, below = left * 5 / 16, belowBehind = left * 3 / 16;
-        owed[next] += onward;
-        owedNext[behind] += belowBehind;
-        owedNext[at] += below;
-        owedNext[next] += left - onward - below - belowBehind;
-      }
-      packed[std::size_t(y) * width + x] = bits;
-    }
+    if (y % 2)
+      compactRow<-1>(texels, row, width, owed.data(), owedNext.data());
+    else
+      compactRow<1>(texels, row, width, owed.data(), owedNext.data());
     std::swap(owed, owedNext);
-    std::ranges::fill(owedNext, 0);
   }
   return packed;
 }
