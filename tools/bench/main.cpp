@@ -142,6 +142,9 @@ Figures measure(const Host& host, const std::string& shots) {
   Pilot pilot(host);
   hearEverything(pilot);
   loadHouse(pilot);
+  // The day is played without drawing; a game draws every frame, and has compiled all that the house shows within its
+  // first seconds, so its memory holds all of that too.
+  while (pilot.engine().graphics().compiling()) pilot.draw();
 
   const float firstDay = pilot.object("GameController").get<startADay>().daysCounter;
   const std::vector<Object*> enemies = wakeEnemies(pilot);
