@@ -17,6 +17,13 @@ Frustum::Frustum(const Mat4& toClip, const ViewArea& area) {
   planes_ = {x - area.min.x * w, area.max.x * w - x, y - area.min.y * w, area.max.y * w - y, w + z, w - z};
 }
 
+Frustum Frustum::atAnyDepth(const Mat4& toClip, const ViewArea& area) {
+  Frustum frustum(toClip, area);
+  // The sides all meet at the eye, so together they leave out what is behind it.
+  frustum.planes_[4] = frustum.planes_[5] = Vec4(0, 0, 0, 1);
+  return frustum;
+}
+
 bool Frustum::touches(const Bounds& box) const {
   const Vec4 middle(box.center(), 1);
   const Vec3 reach = box.size() / 2.0f;

@@ -46,6 +46,8 @@ struct ViewArea {
 class Frustum {
  public:
   Frustum(const Mat4& toClip, const ViewArea& area);
+  /// The same, at any depth: for the sky, which shows behind everything however far off it lies.
+  static Frustum atAnyDepth(const Mat4& toClip, const ViewArea& area);
 
   /// May say yes to a box just outside a corner.
   bool touches(const Bounds& box) const;

@@ -158,7 +158,9 @@ void DrawList::addMesh(const Renderer& renderer) {
   const Mesh& shown = renderer.meshAt(distance);
   if (!shown) return;
   GpuMesh& mesh = meshes_.copyOf(shown, *shown);
-  const Frustum frustum(view_.worldToClip * placement->toWorld, placement->area);
+  const Mat4 toClip = view_.worldToClip * placement->toWorld;
+  const Frustum frustum =
+      renderer.sky ? Frustum::atAnyDepth(toClip, placement->area) : Frustum(toClip, placement->area);
   const bool skinned = !placement->bones.empty();
   // What he holds may reach through a wall, but is lit where he is.
   const AmbientCube light =
@@ -167,8 +169,8 @@ void DrawList::addMesh(const Renderer& renderer) {
   for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
     const Surface& source = shown->surfaces[i];
     GpuSurface& surface = mesh.surfaces[i];
-    std::vector<IndexRange> ranges = skinned || renderer.sky ? std::vector{IndexRange{0, int(source.indices.size())}}
-                                                             : surface.rangesInside(frustum);
+    std::vector<IndexRange> ranges =
+        skinned ? std::vector{IndexRange{0, int(source.indices.size())}} : surface.rangesInside(frustum);
     if (ranges.empty()) continue;
 
     Draw draw = dress(renderer, source.material);

@@ -109,6 +109,36 @@ TEST_F(World, TheSkyDoesNotShowThroughAWallBeyondTheFarPlane) {
   EXPECT_THAT(seen(10, 10), Looks(blue));
 }
 
+/// Two walls of squares, one ahead of the origin and one behind it, each two patches of triangles.
+Mesh wallsAheadAndBehind(float distance) {
+  constexpr int cells = 8;
+  const float reach = 1.2f * distance;
+  Surface surface{.material = {.doubleSided = true}};
+  for (const float z : {distance, -distance})
+    for (int row = 0; row < cells; ++row)
+      for (int column = 0; column < cells; ++column) {
+        const auto first = std::uint32_t(surface.vertices.size());
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+          const Vec2 at = ((Vec2(column, row) + corner) / float(cells) * 2.0f - 1.0f) * reach;
+          surface.vertices.push_back({.position = {at.x, at.y, z}});
+        }
+        surface.indices.insert(surface.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+      }
+  return std::make_shared<const MeshData>(MeshData{
+      .name = "walls", .surfaces = {surface}, .min = {-reach, -reach, -distance}, .max = {reach, reach, distance}});
+}
+
+TEST_F(World, TheSkyIsSentOnlyWhereItShowsHoweverFarOffItLies) {
+  constexpr int wallTriangles = 2 * 8 * 8;
+  stage("- {name: Sky, Renderer: {sky: true, color: [0, 0, 1]}}");
+  get<Renderer>("Sky").mesh = wallsAheadAndBehind(10 * get<Camera>("Eye").farClipPlane);
+  for (const float turn : {0.0f, 180.0f}) {
+    object("Eye").setLocalAngles({0, turn, 0});
+    EXPECT_THAT(seen(), Looks(blue)) << turn;
+    EXPECT_EQ(graphics().counts().triangles, wallTriangles) << turn;
+  }
+}
+
 TEST_F(World, SeeThroughThingsAreLaidOnFromFarToNear) {
   stage(R"(
 - {name: Near, at: [0, 0, 2], Renderer: {shader: unlit, color: [1, 0, 0, 0.5]}}
