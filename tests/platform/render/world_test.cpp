@@ -241,8 +241,11 @@ TEST_F(World, AnOpaquePictureOverTheWholeScreenHidesTheWorld) {
     });
     EXPECT_EQ(graphics().counts().triangles == 0, c.hides) << c.what;
     const Pixels screen = graphics().readScreen();
-    if (c.hides) EXPECT_THAT(screen.at(50, 50), Looks(blue)) << c.what;
-    if (!c.hides) EXPECT_THAT(screen.at(0, 0), Looks(c.style.color.a < 1 ? Color{0, 0, 0.99f} : red)) << c.what;
+    if (c.hides) {
+      EXPECT_THAT(screen.at(50, 50), Looks(blue)) << c.what;
+    } else {
+      EXPECT_THAT(screen.at(0, 0), Looks(c.style.color.a < 1 ? Color{0, 0, 0.99f} : red)) << c.what;
+    }
   }
 }
 
