@@ -97,7 +97,8 @@ bool Escapist::comeOutOfHiding() {
     // Going in takes his controls away at once, so he tells of it here.
     if (hidSince_ < 0) {
       hidSince_ = now;
-      note("hides: " + toggle->object().name());
+      note("hides: " + toggle->object().name() +
+           (pilot_.senses().hunted() ? ", out of the sight of her who hunts him" : ""));
     }
     // He waits until he has heard nothing of them for a while.
     if (now - hidSince_ < shortestHiding || (now - hidSince_ < longestHiding && lookout_.betterStayHidden()))

@@ -40,6 +40,8 @@ constexpr float foresight = 50;
 constexpr float comfortableDistance = 24;
 constexpr float secondsToGetAway = 1, secondsForADeed = 2.5f;
 constexpr float eyeHeight = 2.5f;
+/// She gives him up once she has not seen him for this long, and a little more for what he may have missed of her.
+constexpr float followsUnseenFor = 5.5f;
 
 /// How far she sees him standing, and crouching, as he has learnt it.
 std::pair<float, float> sightRangesOn(Difficulty mode) {
@@ -195,6 +197,12 @@ void Lookout::takeStock() {
   lowHere_ = sheIsNear();
   threats_.clear();
   for (const auto& [enemy, impression] : enemiesAbout()) threats_.push_back(threatFrom(*enemy, impression));
+  // Where he stands in sight of one who hunts him, she sees him; a hunt begins with her seeing him.
+  const double now = pilot_.engine().clock().realTime;
+  if (!pilot_.senses().hunted() || std::ranges::any_of(threats_, [&](const Threat& threat) {
+        return !threat.awaited && here_ != FloorGrid::none && inSight(threat, here_);
+      }))
+    lastSeenByHer_ = now;
   if (const std::optional<Vec3> noise = noiseThatCalls(); noise && !pilot_.senses().hunted()) {
     threats_.push_back(searcherAt(*noise));
     // They come to it by the shortest way, and at a run.
@@ -430,13 +438,28 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
       {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
       {"BackyardCoffin/Beside", "CoffinButton2"},
   };
-  if (pilot_.senses().hunted()) return {};
+  // One who hunts him walks on to where he is for as long as she still follows him, and looks inside if she gets
+  // there first; so he goes in only by a way that she does not see, and where she will have given him up before she
+  // comes.
+  const bool hunted = pilot_.senses().hunted();
+  const float stillFollowing =
+      hunted ? std::max(0.0f, followsUnseenFor - float(pilot_.engine().clock().realTime - lastSeenByHer_)) : 0;
+  const auto unseenOnTheWay = [&](Cell goal) {
+    for (Cell cell = goal; cell != FloorGrid::none; cell = ways.before[cell])
+      if (std::ranges::any_of(threats_, [&](const Threat& threat) { return !threat.awaited && inSight(threat, cell); }))
+        return false;
+    return true;
+  };
   // One who is yet to come will not see him go in.
   const auto unseenAndOutOfReach = [&](Cell cell, float seconds) {
-    return std::ranges::none_of(threats_, [&](const Threat& threat) {
-      return threat.distanceTo[cell] - herReach - threat.speed * std::min(seconds, threat.seconds) < 0 ||
-             (!threat.awaited && inSight(threat, cell));
-    });
+    return std::ranges::none_of(threats_,
+                                [&](const Threat& threat) {
+                                  const float ahead =
+                                      hunted ? seconds + stillFollowing : std::min(seconds, threat.seconds);
+                                  return threat.distanceTo[cell] - herReach - threat.speed * ahead < 0 ||
+                                         (!threat.awaited && inSight(threat, cell));
+                                }) &&
+           (!hunted || unseenOnTheWay(cell));
   };
   std::optional<Hide> best;
   float nearest = farthest;
@@ -457,8 +480,9 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
 bool Lookout::hideIn(const Hide& place, const FloorGrid::Distances& ways) {
   constexpr int mostGlances = 50;
   const Cell cell = grid_->at(place.beside->position());
-  // Once she has seen him on his way there, she would look inside.
-  const auto seen = [&] { return pilot_.senses().hunted(); };
+  // Once she has seen him on his way there, she would look inside. One who already hunts him he has made sure of.
+  const bool huntedAlready = pilot_.senses().hunted();
+  const auto seen = [&] { return !huntedAlready && pilot_.senses().hunted(); };
   try {
     for (int glances = 0; glances < mostGlances && !pilot_.showing(place.button) && !seen(); ++glances)
       if (cell != FloorGrid::none && ways.to[cell] > 1)

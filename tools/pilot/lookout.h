@@ -89,8 +89,8 @@ class Lookout {
   /// Whether one of them would see him on his way to `goal`.
   bool seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const;
   Cell bestRefuge(const FloorGrid::Distances& ways, Cell from);
-  /// One that he can reach unseen before they come, if she is not after him: once she has followed him to it, she
-  /// looks inside.
+  /// One that he can reach unseen before they come: once she has followed him to it, she looks inside. While she
+  /// hunts him, one that she would not come to before she gives him up.
   std::optional<Hide> hidingPlaceNear(const FloorGrid::Distances& ways);
   /// False if it came to nothing.
   bool hideIn(const Hide& place, const FloorGrid::Distances& ways);
@@ -118,6 +118,7 @@ class Lookout {
   double inHoleSince_ = -1, nextHoleLook_ = 0;
   Cell refuge_ = FloorGrid::none;  ///< The one he last ran for, and when.
   double refugeChosen_ = -1;
+  double lastSeenByHer_ = -1;  ///< As far as he can tell, by one who hunts him.
 };
 
 }  // namespace vetla
