@@ -34,12 +34,20 @@ bool crankFitted(const Scene& scene) { return handIn(scene).brunnsvevsHolder->ve
 bool melonSplit(const Scene& scene) { return bool(scene.find("MelonInside")); }
 bool holeBridged(const Scene& scene) { return handIn(scene).plankaHole->active(); }
 bool noLeverLock(const Scene& scene) { return !scene.find("LeverLock"); }
+/// The rotten boards run from the gangway's west end to here; its boards east of them are firm, on the cage loft's
+/// side of the hole.
+constexpr float rottenBoardsEastEdge = 12.4f;
+
+/// On the rotten boards, or beyond them in the far loft: there is no getting there without a plank across them.
+bool beyondTheRottenBoards(const Scene& scene, Vec3 point) {
+  const auto in = [&](const char* room) { return scene.lookUp(room)->get<Room>().distanceTo(point) == 0; };
+  return in("FarLoft") || (in("Gangway") && point.x < rottenBoardsEastEdge);
+}
+
 /// One that fell onto the rotten boards, or beyond them, can't be had without a plank across them first.
 bool plankToBeHad(const Scene& scene) {
   const auto onThisSide = [&](const Ref<Object>& plank) {
-    return std::ranges::none_of(std::array{"Gangway", "FarLoft"}, [&](const char* room) {
-      return scene.lookUp(room)->get<Room>().distanceTo(plank->position() + worldUp) == 0;
-    });
+    return !beyondTheRottenBoards(scene, plank->position() + worldUp);
   };
   return handIn(scene).haveplanka || std::ranges::any_of(scene.findAllWithTag("plankawalk"), onThisSide) ||
          scene.findAllWithTag("plankavind").size() > 1;
@@ -115,13 +123,13 @@ struct Place {
   std::string_view name;
   std::vector<const Chore*> behind;
   const Chore* lid = nullptr;  ///< It needs no key, so he leaves it until he comes for the item.
+  bool (*holds)(const Scene& scene, Vec3 point) = nullptr;  ///< For a place that is not a room or an object.
 };
 
 const Place places[] = {
     {"SecretRoom", {&secretButton, &bookcase}},
     {"CageLoft", {&atticPlank1, &atticPlank2, &atticPlank3}},
-    {"Gangway", {&bridge}},
-    {"FarLoft", {&bridge}},
+    {"BeyondTheRottenBoards", {&bridge}, nullptr, beyondTheRottenBoards},
     {"Playhouse", {&playhousePadlock}},
     {"Tunnel", {&ductScrew2}},
     {"OldPassage", {&ductScrew2}},
@@ -215,6 +223,7 @@ class Reasoning {
   }
 
   bool isIn(const Object& thing, const Place& place) const {
+    if (place.holds) return place.holds(scene_, thing.position());
     const Object& where = *scene_.lookUp(place.name);
     const Room* room = where.find<Room>();
     return room ? room->distanceTo(thing.position()) == 0 : thing.isInside(where);
