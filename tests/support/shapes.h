@@ -9,8 +9,7 @@ namespace vetla {
 inline MeshData squareData(Material material = {}) {
   Surface surface{.indices = {0, 1, 2, 0, 2, 3}, .material = std::move(material)};
   for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-    surface.vertices.push_back(
-        {.position = {2 * uv.x - 1, 1 - 2 * uv.y, 0}, .normal = {0, 0, -1}, .uv = uv, .lightMapUv = uv});
+    surface.add({.position = {2 * uv.x - 1, 1 - 2 * uv.y, 0}, .normal = {0, 0, -1}, .uv = uv, .lightMapUv = uv});
   return {.name = "square", .surfaces = {surface}, .min = {-1, -1, 0}, .max = {1, 1, 0}};
 }
 

@@ -37,8 +37,10 @@ void vetla::fuzz(std::string_view bytes) {
       for (const int other : node.bones) require(inRange(other, nodes));
       if (!node.mesh) continue;
       for (const Surface& surface : node.mesh->surfaces) {
-        for (const std::uint32_t index : surface.indices) require(index < surface.vertices.size());
-        for (const Vertex& vertex : surface.vertices) require(finite(vertex.position) && finite(vertex.normal));
+        for (const std::uint32_t index : surface.indices) require(index < surface.vertexCount());
+        require(surface.looks.size() == surface.vertexCount());
+        for (const Vec3 position : surface.positions) require(finite(position));
+        for (const VertexLooks& looks : surface.looks) require(finite(looks.normal));
         for (const Binding& binding : surface.bindings) {
           require(finite(binding.weights));
           if (!node.bones.empty())

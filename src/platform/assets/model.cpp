@@ -181,16 +181,17 @@ class ModelReader {
     for (std::size_t i = 0; i < values.size(); ++i) assign(vertices[i], values[i]);
   }
 
-  std::vector<Vertex> readVertices(const tinygltf::Primitive& primitive) const {
-    std::vector<Vertex> all;
-    readAttribute<Vec3>(primitive, "POSITION", all, [](Vertex& to, Vec3 value) { to.position = mirrored(value); });
-    if (all.empty()) fail("a mesh has no positions");
-    readAttribute<Vec3>(primitive, "NORMAL", all, [](Vertex& to, Vec3 value) { to.normal = mirrored(value); });
-    readAttribute<Vec2>(primitive, "TEXCOORD_0", all, [](Vertex& to, Vec2 value) { to.uv = value; });
-    readAttribute<Vec2>(primitive, "TEXCOORD_1", all, [](Vertex& to, Vec2 value) { to.lightMapUv = value; });
-    readAttribute<Vec4>(primitive, "COLOR_0", all,
-                        [](Vertex& to, Vec4 value) { to.color = packed(gammaEncoded(value)); });
-    return all;
+  void readVertices(const tinygltf::Primitive& primitive, Surface& surface) const {
+    std::vector<Vec3>& positions = surface.positions;
+    readAttribute<Vec3>(primitive, "POSITION", positions, [](Vec3& to, Vec3 value) { to = mirrored(value); });
+    if (positions.empty()) fail("a mesh has no positions");
+    std::vector<VertexLooks>& looks = surface.looks;
+    looks.resize(positions.size());
+    readAttribute<Vec3>(primitive, "NORMAL", looks, [](VertexLooks& to, Vec3 value) { to.normal = mirrored(value); });
+    readAttribute<Vec2>(primitive, "TEXCOORD_0", looks, [](VertexLooks& to, Vec2 value) { to.uv = value; });
+    readAttribute<Vec2>(primitive, "TEXCOORD_1", looks, [](VertexLooks& to, Vec2 value) { to.lightMapUv = value; });
+    readAttribute<Vec4>(primitive, "COLOR_0", looks,
+                        [](VertexLooks& to, Vec4 value) { to.color = packed(gammaEncoded(value)); });
   }
 
   std::vector<Binding> readBindings(const tinygltf::Primitive& primitive, std::size_t vertexCount) const {
@@ -239,13 +240,13 @@ class ModelReader {
     if (node.skin >= 0) mesh.inverseBindPoses = readBindPoses(item(source_.skins, node.skin, "skin"));
     for (const tinygltf::Primitive& primitive : source.primitives) {
       Surface& surface = mesh.surfaces.emplace_back();
-      surface.vertices = readVertices(primitive);
-      surface.indices = readTriangles(primitive, surface.vertices.size());
+      readVertices(primitive, surface);
+      surface.indices = readTriangles(primitive, surface.vertexCount());
       if (primitive.material >= 0) surface.material = item(materials_, primitive.material, "material");
-      if (node.skin >= 0) surface.bindings = readBindings(primitive, surface.vertices.size());
-      for (const Vertex& vertex : surface.vertices) {
-        mesh.min = glm::min(mesh.min, vertex.position);
-        mesh.max = glm::max(mesh.max, vertex.position);
+      if (node.skin >= 0) surface.bindings = readBindings(primitive, surface.vertexCount());
+      for (const Vec3 position : surface.positions) {
+        mesh.min = glm::min(mesh.min, position);
+        mesh.max = glm::max(mesh.max, position);
       }
       for (const Binding& binding : surface.bindings)
         for (int i = 0; i < 4; ++i) item(mesh.inverseBindPoses, binding.bones[i], "bone");

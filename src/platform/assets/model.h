@@ -18,6 +18,13 @@ using ColorBytes = glm::vec<4, std::uint8_t>;
 /// To the nearest step.
 ColorBytes packed(Color color);
 
+/// How a vertex is drawn, besides where it lies.
+struct VertexLooks {
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0}, lightMapUv{0};
+  ColorBytes color{255};
+};
+
 struct Vertex {
   Vec3 position{0};
   Vec3 normal{0, 1, 0};
@@ -45,10 +52,24 @@ struct Material {
 
 /// The triangles of a mesh that share a material.
 struct Surface {
-  std::vector<Vertex> vertices;
+  std::vector<Vec3> positions;  ///< Of each vertex: all that physics and navigation ask of a mesh.
+  /// Of each vertex, until the graphics card holds them. Its copy of a mesh that is not skinned takes them over, and
+  /// the mesh lets go of its own: so a mesh is merged with others before it is first drawn.
+  mutable std::vector<VertexLooks> looks;
   std::vector<std::uint32_t> indices;
   Material material;
   std::vector<Binding> bindings;  ///< One for each vertex if the mesh is skinned; else none, which keeps it small.
+
+  std::size_t vertexCount() const { return positions.size(); }
+  void add(const Vertex& vertex) {
+    positions.push_back(vertex.position);
+    looks.push_back({vertex.normal, vertex.uv, vertex.lightMapUv, vertex.color});
+  }
+  /// Only while it has its looks.
+  Vertex vertex(std::size_t index) const {
+    const VertexLooks& look = looks[index];
+    return {positions[index], look.normal, look.uv, look.lightMapUv, look.color};
+  }
 };
 
 struct MeshData {

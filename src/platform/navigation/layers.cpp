@@ -61,7 +61,7 @@ void addBox(std::vector<Triangle>& triangles, const Collider& collider, Vec3 hal
 void addMesh(std::vector<Triangle>& triangles, const Collider& collider, const MeshData& mesh, const AgentSize& size) {
   for (const Surface& surface : mesh.surfaces) {
     const auto corner = [&](std::size_t i) -> Vec3 {
-      return collider.object().matrix() * Vec4(surface.vertices[surface.indices[i]].position + collider.center, 1);
+      return collider.object().matrix() * Vec4(surface.positions[surface.indices[i]] + collider.center, 1);
     };
     for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
       const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);

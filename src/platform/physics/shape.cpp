@@ -33,7 +33,7 @@ std::unique_ptr<btCollisionShape> makeCapsule(Vec3 halfSize) {
 std::unique_ptr<btCollisionShape> makeHull(const Geometry& geometry) {
   std::vector<Vec3> points;
   for (const Surface& surface : geometry.mesh->surfaces)
-    for (const Vertex& vertex : surface.vertices) points.push_back(vertex.position * geometry.meshScale);
+    for (const Vec3 position : surface.positions) points.push_back(position * geometry.meshScale);
   btConvexHullComputer outline;
   outline.compute(&points.front().x, sizeof(Vec3), int(points.size()), 0, 0);
 
@@ -48,7 +48,7 @@ std::unique_ptr<btTriangleMesh> makeTriangles(const Geometry& geometry) {
   auto triangles = std::make_unique<btTriangleMesh>();
   for (const Surface& surface : geometry.mesh->surfaces) {
     const auto corner = [&](std::size_t i) {
-      return toBullet(surface.vertices[surface.indices[i]].position * geometry.meshScale);
+      return toBullet(surface.positions[surface.indices[i]] * geometry.meshScale);
     };
     for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3)
       triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));

@@ -1,20 +1,23 @@
 #include "platform/render/gpu_mesh.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vetla {
 namespace {
 
-GpuVertex toGpu(const Vertex& vertex) {
-  return {vertex.position, vertex.normal, vertex.uv, vertex.lightMapUv, vertex.color};
+GpuVertex toGpu(Vec3 position, const VertexLooks& looks) {
+  return {position, looks.normal, looks.uv, looks.lightMapUv, looks.color};
 }
 
 }  // namespace
 
 GpuSurface::GpuSurface(const Surface& surface) {
   constexpr int indicesPerPatch = 3 * 64;
-  std::vector<GpuVertex> vertices(surface.vertices.size());
-  std::ranges::transform(surface.vertices, vertices.begin(), toGpu);
+  if (surface.looks.size() != surface.vertexCount())
+    throw std::logic_error("a mesh is copied to the graphics card again after it let go of its looks");
+  std::vector<GpuVertex> vertices(surface.vertexCount());
+  std::ranges::transform(surface.positions, surface.looks, vertices.begin(), toGpu);
   triangles.setVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);
   triangles.setIndices(surface.indices, GL_STATIC_DRAW);
 
@@ -43,11 +46,14 @@ std::vector<IndexRange> GpuSurface::rangesInside(const Frustum& frustum) const {
 GpuMesh::GpuMesh(const MeshData& mesh) : boneBounds(mesh.inverseBindPoses.size()) {
   for (const Surface& surface : mesh.surfaces) {
     surfaces.emplace_back(surface);
-    if (boneBounds.empty()) continue;
+    // A skin is moved by its bones here, each frame; the rest is drawn from the card's copy alone.
+    if (boneBounds.empty()) {
+      std::vector<VertexLooks>().swap(surface.looks);
+      continue;
+    }
     for (std::size_t v = 0; v < surface.bindings.size(); ++v)
       for (int i = 0; i < 4; ++i)
-        if (surface.bindings[v].weights[i] > 0)
-          boneBounds[surface.bindings[v].bones[i]].include(surface.vertices[v].position);
+        if (surface.bindings[v].weights[i] > 0) boneBounds[surface.bindings[v].bones[i]].include(surface.positions[v]);
   }
 }
 
@@ -60,16 +66,15 @@ Bounds GpuMesh::posedBounds(std::span<const Mat4> bones) const {
 
 std::vector<GpuVertex> skin(const Surface& surface, std::span<const Mat4> bones) {
   std::vector<GpuVertex> posed;
-  posed.reserve(surface.vertices.size());
-  for (std::size_t v = 0; v < surface.vertices.size(); ++v) {
-    const Vertex& vertex = surface.vertices[v];
+  posed.reserve(surface.vertexCount());
+  for (std::size_t v = 0; v < surface.vertexCount(); ++v) {
     const Binding binding = v < surface.bindings.size() ? surface.bindings[v] : Binding{};
     Mat4 blend = bones[binding.bones[0]] * binding.weights[0];
     for (int i = 1; i < 4; ++i)
       if (binding.weights[i] > 0) blend += bones[binding.bones[i]] * binding.weights[i];
-    GpuVertex& moved = posed.emplace_back(toGpu(vertex));
-    moved.position = blend * Vec4(vertex.position, 1);
-    moved.normal = blend * Vec4(vertex.normal, 0);
+    GpuVertex& moved = posed.emplace_back(toGpu(surface.positions[v], surface.looks[v]));
+    moved.position = blend * Vec4(surface.positions[v], 1);
+    moved.normal = blend * Vec4(surface.looks[v].normal, 0);
   }
   return posed;
 }

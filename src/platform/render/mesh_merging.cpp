@@ -1,6 +1,7 @@
 #include "platform/render/mesh_merging.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/assets/model.h"
 #include "platform/render/bounds.h"
@@ -15,12 +16,14 @@ Surface& surfaceFor(const Material& material, MeshData& mesh) {
 }
 
 void append(const Surface& part, const Mat4& toWorld, Surface& whole) {
-  const auto firstVertex = std::uint32_t(whole.vertices.size());
+  if (part.looks.size() != part.vertexCount()) throw std::logic_error("a mesh is merged after it was drawn");
+  const auto firstVertex = std::uint32_t(whole.vertexCount());
   const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
-  for (Vertex vertex : part.vertices) {
+  for (std::size_t i = 0; i < part.vertexCount(); ++i) {
+    Vertex vertex = part.vertex(i);
     vertex.position = toWorld * Vec4(vertex.position, 1);
     vertex.normal = normalizedOrZero(normalToWorld * vertex.normal);
-    whole.vertices.push_back(vertex);
+    whole.add(vertex);
   }
   for (const std::uint32_t index : part.indices) whole.indices.push_back(firstVertex + index);
   const bool mirrored = glm::determinant(normalToWorld) < 0;
@@ -38,7 +41,7 @@ Mesh mergeMeshes(const std::vector<Renderer*>& renderers) {
   }
   Bounds bounds;
   for (const Surface& surface : merged.surfaces)
-    for (const Vertex& vertex : surface.vertices) bounds.include(vertex.position);
+    for (const Vec3 position : surface.positions) bounds.include(position);
   if (!bounds.empty()) std::tie(merged.min, merged.max) = std::tie(bounds.min, bounds.max);
   return std::make_shared<const MeshData>(std::move(merged));
 }

@@ -71,7 +71,7 @@ TEST_F(ModelFile, IsBroughtIntoTheGamesSpace) {
   EXPECT_EQ(model.clips[0].length, 2);
 
   const Surface& surface = body.mesh->surfaces.at(0);
-  const auto corner = [&](int i) { return surface.vertices.at(surface.indices.at(i)).position; };
+  const auto corner = [&](int i) { return surface.positions.at(surface.indices.at(i)); };
   EXPECT_EQ(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), Vec3(0, 0, -1));
   EXPECT_NEAR(surface.material.color.r, 0.5f, 0.01f);
   EXPECT_EQ(surface.material.color.a, 0.5f);

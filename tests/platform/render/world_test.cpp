@@ -1,3 +1,5 @@
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/drawing_test.h"
 #include "platform/render/painter.h"
 #include "platform/render/particles.h"
@@ -117,10 +119,10 @@ Mesh wallsAheadAndBehind(float distance) {
   for (const float z : {distance, -distance})
     for (int row = 0; row < cells; ++row)
       for (int column = 0; column < cells; ++column) {
-        const auto first = std::uint32_t(surface.vertices.size());
+        const auto first = std::uint32_t(surface.vertexCount());
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
           const Vec2 at = ((Vec2(column, row) + corner) / float(cells) * 2.0f - 1.0f) * reach;
-          surface.vertices.push_back({.position = {at.x, at.y, z}});
+          surface.add({.position = {at.x, at.y, z}});
         }
         surface.indices.insert(surface.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
       }
@@ -137,6 +139,18 @@ TEST_F(World, TheSkyIsSentOnlyWhereItShowsHoweverFarOffItLies) {
     EXPECT_THAT(seen(), Looks(blue)) << turn;
     EXPECT_EQ(graphics().counts().triangles, wallTriangles) << turn;
   }
+}
+
+TEST_F(World, AMeshThatTheCardHoldsIsDrawnFromItsCopyAndStillMeetsRays) {
+  stage("- {name: Wall, at: [0, 0, 2], Renderer: {shader: unlit, color: [0, 1, 0]}}");
+  const Mesh wall = get<Renderer>("Wall").mesh;
+  EXPECT_THAT(seen(), Looks(green));
+  EXPECT_TRUE(wall->surfaces[0].looks.empty());
+  object("Wall").add<MeshCollider>();
+  const std::optional<RayHit> hit = engine().physics().raycast({Vec3(0.5f, 0.5f, 0), worldForward}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.z, 2, 0.01f);
+  EXPECT_THAT(seen(), Looks(green));
 }
 
 TEST_F(World, SeeThroughThingsAreLaidOnFromFarToNear) {
@@ -161,8 +175,8 @@ TEST_F(World, ASkinFollowsItsBonesFarFromItsObject) {
 - {name: Right, at: [0, 0, 5]})");
   MeshData skin = squareData();
   skin.inverseBindPoses = {Mat4(1), Mat4(1)};
-  for (const Vertex& vertex : skin.surfaces[0].vertices)
-    skin.surfaces[0].bindings.push_back({.bones = {vertex.position.x > 0, 0, 0, 0}, .weights = {1, 0, 0, 0}});
+  for (const Vec3 position : skin.surfaces[0].positions)
+    skin.surfaces[0].bindings.push_back({.bones = {position.x > 0, 0, 0, 0}, .weights = {1, 0, 0, 0}});
   get<Renderer>("Figure").mesh = Mesh(std::make_shared<const MeshData>(skin));
   EXPECT_THAT(seen(), Looks(white));
   EXPECT_THAT(seen(85, 50), Looks(black));
