@@ -118,7 +118,16 @@ Texture::Texture(std::filesystem::path file) : name_(file.string()), size_(readS
 Texture::Texture(std::string name, Pixels pixels)
     : name_(std::move(name)), size_(pixels.width, pixels.height), pixels_(std::move(pixels)) {}
 
+Texture::Texture(std::string name, glm::ivec2 size, std::vector<std::uint8_t> cover)
+    : whiteThroughout(true), name_(std::move(name)), size_(size), cover_(std::move(cover)) {}
+
 Pixels Texture::pixels() const {
+  if (!cover_.empty()) {
+    constexpr std::uint8_t white = 255;
+    Pixels covered{int(size_.x), int(size_.y), std::vector<std::uint8_t>(cover_.size() * channels, white)};
+    for (std::size_t i = 0; i < cover_.size(); ++i) covered.rgba[i * channels + channels - 1] = cover_[i];
+    return covered;
+  }
   if (file_.empty()) return pixels_;
   try {
     if (!use_.damaged()) return Pixels::read(file_);
@@ -136,12 +145,18 @@ void Texture::replace(Pixels pixels) {
   size_ = {pixels.width, pixels.height};
   pixels_ = std::move(pixels);
   file_.clear();
+  cover_.clear();
   ++revision_;
 }
 
 Pixels& Texture::repaint() {
   ++revision_;
   return pixels_;
+}
+
+std::vector<std::uint8_t>& Texture::repaintCover() {
+  ++revision_;
+  return cover_;
 }
 
 }  // namespace vetla

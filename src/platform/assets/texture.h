@@ -34,6 +34,9 @@ class Texture {
   /// Reads only the file's header; a ContentError if that is no picture's.
   explicit Texture(std::filesystem::path file);
   Texture(std::string name, Pixels pixels);
+  /// A white picture made in memory, kept as how much of each pixel is covered: one byte a pixel, row by row from the
+  /// top. It is white throughout.
+  Texture(std::string name, glm::ivec2 size, std::vector<std::uint8_t> cover);
 
   const std::string& name() const { return name_; }
   Vec2 size() const { return size_; }
@@ -44,6 +47,10 @@ class Texture {
   /// For a picture made in memory that its maker paints on where it lies, with no copy of its own: its pixels, which
   /// count as replaced.
   Pixels& repaint();
+  /// Of a white picture made as its cover; else empty.
+  const std::vector<std::uint8_t>& cover() const { return cover_; }
+  /// As `repaint`, for a white picture made as its cover.
+  std::vector<std::uint8_t>& repaintCover();
   /// How often it has been replaced.
   unsigned revision() const { return revision_; }
 
@@ -58,6 +65,7 @@ class Texture {
   Vec2 size_{0};
   std::filesystem::path file_;  ///< Empty if it is held in `pixels_`.
   Pixels pixels_;
+  std::vector<std::uint8_t> cover_;
   unsigned revision_ = 0;
   AssetUse use_;
 };

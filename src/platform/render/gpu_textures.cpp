@@ -349,13 +349,18 @@ void GpuTextures::Copy::upload(const Texture& picture) {
   // A fixed size is for ever; a new texture takes the new picture.
   if (std::exchange(fixedSize, false)) texture = gl::Texture();
   glBindTexture(GL_TEXTURE_2D, texture);
-  const Pixels pixels = picture.pixels();
   const Format kind = picture.whiteThroughout ? Format::coverage : Format::full;
   const FormatOfGl format = glFormatOf(kind);
   swizzleFor(kind);
   glPixelStorei(GL_UNPACK_ALIGNMENT, format.rowAlignment);
-  glTexImage2D(GL_TEXTURE_2D, 0, format.stored, pixels.width, pixels.height, 0, format.given, format.type,
-               kind == Format::coverage ? coverageOf(pixels).data() : pixels.rgba.data());
+  const glm::ivec2 size(picture.size());
+  if (!picture.cover().empty()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, format.stored, size.x, size.y, 0, format.given, format.type, picture.cover().data());
+  } else {
+    const Pixels pixels = picture.pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, format.stored, pixels.width, pixels.height, 0, format.given, format.type,
+                 kind == Format::coverage ? coverageOf(pixels).data() : pixels.rgba.data());
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, glFormatOf(Format::full).rowAlignment);
   revision = picture.revision();
   hasMipmaps = false;

@@ -128,10 +128,10 @@ const Typesetter::Glyph& Typesetter::glyph(char32_t code, const TextStyle& style
   if (std::min(size.x, size.y) == 0 || std::max(size.x, size.y) >= sheetSide) return glyphs_[key];
 
   const glm::ivec2 corner = reserve(size);
-  Pixels& sheet = sheet_->repaint();
+  std::vector<std::uint8_t>& sheet = sheet_->repaintCover();
   for (int y = 0; y < size.y; ++y)
     for (int x = 0; x < size.x; ++x)
-      sheet.rgba[((corner.y + y) * sheetSide + corner.x + x) * 4 + 3] = drawn.bitmap.buffer[y * drawn.bitmap.pitch + x];
+      sheet[(corner.y + y) * sheetSide + corner.x + x] = drawn.bitmap.buffer[y * drawn.bitmap.pitch + x];
 
   const Vec4 part = Vec4(corner.x, sheetSide - corner.y - size.y, size) / float(sheetSide);
   const Vec4 box(drawn.bitmap_left, drawn.bitmap_top - size.y, size);
@@ -175,10 +175,9 @@ void Typesetter::startSheet() {
   glyphs_.clear();
   cursor_ = {0, 0};
   rowHeight_ = 0;
-  Pixels blank{sheetSide, sheetSide, std::vector<std::uint8_t>(sheetSide * sheetSide * 4, 255)};
-  for (std::size_t alpha = 3; alpha < blank.rgba.size(); alpha += 4) blank.rgba[alpha] = 0;
-  sheet_ = std::make_shared<Texture>("letters", std::move(blank));
-  sheet_->whiteThroughout = true;
+  // White, and kept as how much of each pixel the letters cover, in a quarter of the room.
+  sheet_ =
+      std::make_shared<Texture>("letters", glm::ivec2(sheetSide), std::vector<std::uint8_t>(sheetSide * sheetSide));
 }
 
 }  // namespace vetla
