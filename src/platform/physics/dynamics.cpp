@@ -41,6 +41,17 @@ bool Dynamics::Dispatcher::needsCollision(const btCollisionObject* a, const btCo
          std::ranges::none_of(other->fixtures, [&](const Fixture* fixture) { return ignores(*body, *fixture); });
 }
 
+/// The contacts between bodies, and what finds them, are taken from pools made with the world, which are written
+/// through as they are made. Few bodies fall or touch at once, so a few hundred of each are plenty: beyond them, more
+/// come from the heap, as they are needed.
+btDefaultCollisionConstructionInfo Dynamics::poolSizes() {
+  constexpr int contacts = 256;
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = contacts;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = contacts;
+  return sizes;
+}
+
 Dynamics::Dynamics(const FixtureTree& solids) : solids_(solids) {
   world_.setForceUpdateAllAabbs(false);
   world_.getDispatchInfo().m_deterministicOverlappingPairs = true;

@@ -43,6 +43,7 @@ class Dynamics {
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
   };
 
+  static btDefaultCollisionConstructionInfo poolSizes();
   void withdraw(Body& body);
   void rebuild(Body& body);
   void tie(Link& link);
@@ -60,7 +61,7 @@ class Dynamics {
   std::vector<Link> links_;
   std::vector<Fixture*> movingObstacles_;
 
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{poolSizes()};
   Dispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
