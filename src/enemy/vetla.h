@@ -251,6 +251,8 @@ class EnemyAIVetla : public Behaviour {
   bool openAfterPause(Object& door, std::string_view openClip);
   /// At the end of her step: whatever the rest of it asked of her, a leaf in her way holds her.
   void keepOutOfLeaf();
+  /// A leaf that holds her this step stands between her and him.
+  bool leafBetweenUs() const;
   void walkOn();
   void giveUpAtDoor();
   bool atDoor() const { return vetlaSeeDoor || vetlaSeeLockedDoor; }

@@ -31,6 +31,8 @@ void EnemyAIVetla::forgetHidingPlaces() {
 void EnemyAIVetla::catchInTheOpen() {
   if (playerGetCaught || knockedOut() || vetlaLookUnderBed) return;
   if (!seePlayer || distance >= attackDistance || playerInHidingPlace() || playerInHole) return;
+  // However near she is, a door shut in her face saves him, and she would lunge through it.
+  if (leafBetweenUs()) return;
 
   playerGetCaught = attackingPlayer = true;
   startRoutine(Playercaught());

@@ -160,6 +160,11 @@ void EnemyAIVetla::keepOutOfLeaf() {
   haltedAtDoor_ = true;
 }
 
+bool EnemyAIVetla::leafBetweenUs() const {
+  if (!heldByLeaf_) return false;
+  return glm::dot(horizontal(player->position() - object().position()), -awayFromLeaf_) > leafAhead_;
+}
+
 void EnemyAIVetla::walkOn() {
   haltedAtDoor_ = false;
   setPace(vetlaIsFollow ? huntPace() : patrolPace);

@@ -115,6 +115,48 @@ TEST_F(HerDoors, ADoorShutInHerFaceHoldsHerClearOfItUntilSheOpensIt) {
     }
 }
 
+// Shut when she is all but upon him, it saves him: she neither catches him through the closing leaf nor lunges through
+// it.
+TEST_F(HerDoors, ADoorShutAsSheReachesHimSavesHim) {
+  for (const std::string name : {"Kitchen", "Bedroom1", "Bedroom2", "Workshop"})
+    for (const float side : {-1, 1}) {
+      SCOPED_TRACE(fmt::format("{} from side {}", name, side));
+      Object& door = object(name + "Door");
+      const DoorKind& kind =
+          door.get<Animation>().clips.contains(std::string(doors::small.closeClip)) ? doors::small : doors::inner;
+      door.get<Animation>().play(kind.openClip);
+      standAtDoor(name, side, 7, 2.2f);
+      ASSERT_TRUE(door.hasTag(kind.openTag)) << door.tag();
+      player().setActive(true);
+      enemy().attackDistance = 4;
+      hunt();
+      enemy().seePlayer = true;  // She has seen him, and runs at him.
+      ASSERT_TRUE(runUntil([&] { return beyond() > -4 && enemy().distance < enemy().attackDistance + 0.2f; }, 3s));
+      ASSERT_FALSE(enemy().playerGetCaught);
+      door.get<Animation>().play(kind.closeClip);
+
+      float furthest = beyond();
+      const bool shutFirst = runUntil(
+          [&] {
+            furthest = std::max(furthest, beyond());
+            return enemy().playerGetCaught || door.hasTag(kind.closedTag);
+          },
+          1.5s);
+      EXPECT_TRUE(shutFirst && !enemy().playerGetCaught);
+      run(0.5s);
+      EXPECT_FALSE(enemy().playerGetCaught);
+      furthest = std::max(furthest, beyond());
+      EXPECT_LT(furthest, -1.2f) << "she is at " << describe(enemy().object().position());
+
+      // Beyond it he has slipped away, and she goes on through.
+      player().setActive(false);
+      enemy().attackDistance = 0;
+      EXPECT_TRUE(runUntil([&] { return beyond() > -0.5f; }, 5s))
+          << "she is at " << describe(enemy().object().position());
+      run(1.5s);
+    }
+}
+
 /// A door that opens towards her swings through where she stands as she opens it, and so through her eyes at times.
 TEST_F(HouseTest, ALeafThroughHerEyesHidesWhatLiesBeyondIt) {
   startGame({.enemies = false});
