@@ -23,6 +23,8 @@ TEST(Drive, AnswersEachCommandWithALineOfJson) {
       {"call GameController playerInTheBeartrap playerHit", "null"},
       {"wait 1", "null"},
       {"get GameController playerInTheBeartrap bloodHitON", "true"},
+      {"put Waypoints/Nav1 1 2 3", "null"},
+      {"where Waypoints/Nav1", R"({"position":[1,2,3],"forward":[0,0,1],"tag":"Untagged","active":true})"},
       {"shot " + (folder.path() / "shot.png").string(), "null"},
   };
   std::string script = "# A comment and an empty line get no answer.\n\n";

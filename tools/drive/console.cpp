@@ -101,6 +101,15 @@ Json objects(Pilot& pilot, const Words&) {
   return list;
 }
 
+/// Where an object stands, and which way it faces.
+Json where(Pilot& pilot, const Words& words) {
+  const Object& object = pilot.object(words[0]);
+  return {{"position", toJson(FieldType<Vec3>::write(object.position()))},
+          {"forward", toJson(FieldType<Vec3>::write(object.forward()))},
+          {"tag", object.tag()},
+          {"active", object.active()}};
+}
+
 Json get(Pilot& pilot, const Words& words) {
   Component& component = componentOf(pilot, words);
   if (words[2] == "enabled") return component.enabled();
@@ -177,6 +186,7 @@ constexpr Command commands[] = {
     {"scene", "", 0, 0, [](Pilot& pilot, const Words&) { return Json(pilot.scene().name()); }},
     {"wait", "SECONDS", 1, 1, answerNull<wait>},
     {"objects", "", 0, 0, objects},
+    {"where", "OBJECT", 1, 1, where},
     {"get", "OBJECT COMPONENT FIELD", 3, 3, get},
     {"set", "OBJECT COMPONENT FIELD JSON", 4, 4, set},
     {"call", "OBJECT COMPONENT METHOD [JSON]", 3, 4, call},
