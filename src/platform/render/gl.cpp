@@ -1,8 +1,11 @@
 #include "platform/render/gl.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 namespace vetla::gl {
 namespace {
@@ -46,7 +49,16 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
   throw std::runtime_error(std::string("A shader would not link: ") + problem.data());
 }
 
-std::size_t Attribute::bytes() const { return std::size_t(width) * (type == GL_FLOAT ? sizeof(float) : 1); }
+std::size_t Attribute::bytes() const {
+  switch (type) {
+    case GL_FLOAT: return width * sizeof(GLfloat);
+    case GL_SHORT:
+    case GL_UNSIGNED_SHORT: return width * sizeof(GLushort);
+    case GL_INT_2_10_10_10_REV:
+    case GL_UNSIGNED_INT_2_10_10_10_REV: return sizeof(GLuint);  // All four in one.
+    default: return width;
+  }
+}
 
 Triangles::Triangles(std::span<const Attribute> attributes) {
   glBindVertexArray(layout_);
@@ -71,12 +83,20 @@ void Triangles::setVertices(std::span<const std::byte> vertices, GLenum usage) {
 
 void Triangles::setIndices(std::span<const GLuint> indices, GLenum usage) {
   glBindVertexArray(layout_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  if (std::ranges::any_of(indices, [](GLuint index) { return index > std::numeric_limits<GLushort>::max(); })) {
+    indexType_ = GL_UNSIGNED_INT;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+    return;
+  }
+  indexType_ = GL_UNSIGNED_SHORT;
+  const std::vector<GLushort> narrow(indices.begin(), indices.end());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(GLushort), narrow.data(), usage);
 }
 
 void Triangles::draw(int firstIndex, int indexCount) const {
   glBindVertexArray(layout_);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, byteOffset(firstIndex * sizeof(GLuint)));
+  const std::size_t indexBytes = indexType_ == GL_UNSIGNED_SHORT ? sizeof(GLushort) : sizeof(GLuint);
+  glDrawElements(GL_TRIANGLES, indexCount, indexType_, byteOffset(firstIndex * indexBytes));
 }
 
 }  // namespace vetla::gl

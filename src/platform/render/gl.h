@@ -49,28 +49,30 @@ class Program {
   GLuint name_;
 };
 
-/// Indexed triangles whose vertices are made of floats.
 /// One of a vertex's members, as a shader reads it.
 struct Attribute {
   int width = 0;
   GLenum type = GL_FLOAT;
-  bool normalized = false;  ///< Whole numbers read as 0 to 1.
+  bool normalized = false;  ///< Whole numbers read as 0 to 1, or as -1 to 1 when they have a sign.
 
   std::size_t bytes() const;
 };
 
+/// Indexed triangles, their vertices made of the attributes given.
 class Triangles {
  public:
   /// In the order of their locations and of the vertex's members.
   explicit Triangles(std::span<const Attribute> attributes);
 
   void setVertices(std::span<const std::byte> vertices, GLenum usage);
+  /// Kept as 16 bits each where every index fits in them, in half the room.
   void setIndices(std::span<const GLuint> indices, GLenum usage);
   void draw(int firstIndex, int indexCount) const;
 
  private:
   VertexArray layout_;
   Buffer vertices_, indices_;
+  GLenum indexType_ = GL_UNSIGNED_INT;
 };
 
 /// Whether the processor does the drawing, for want of a graphics card.

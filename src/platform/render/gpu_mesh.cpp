@@ -1,9 +1,16 @@
 #include "platform/render/gpu_mesh.h"
 
 #include <algorithm>
+#include <glm/gtc/packing.hpp>
+#include <glm/packing.hpp>
 #include <stdexcept>
 
 namespace vetla {
+
+PackedNormal::PackedNormal(Vec3 normal) : bits(glm::packSnorm3x10_1x2(Vec4(normalizedOrZero(normal), 0))) {}
+
+PackedCoordinates::PackedCoordinates(Vec2 coordinates) : bits(glm::packUnorm2x16(coordinates)) {}
+
 namespace {
 
 GpuVertex toGpu(Vec3 position, const VertexLooks& looks) {
@@ -74,7 +81,7 @@ std::vector<GpuVertex> skin(const Surface& surface, std::span<const Mat4> bones)
       if (binding.weights[i] > 0) blend += bones[binding.bones[i]] * binding.weights[i];
     GpuVertex& moved = posed.emplace_back(toGpu(surface.positions[v], surface.looks[v]));
     moved.position = blend * Vec4(surface.positions[v], 1);
-    moved.normal = blend * Vec4(surface.looks[v].normal, 0);
+    moved.normal = Vec3(blend * Vec4(surface.looks[v].normal, 0));
   }
   return posed;
 }

@@ -9,14 +9,34 @@
 
 namespace vetla {
 
-struct GpuVertex {
-  static constexpr std::array<gl::Attribute, 4> attributes{{{3}, {3}, {4}, {4, GL_UNSIGNED_BYTE, true}}};
+/// A direction as 10 bits for each axis, as the graphics card reads one: 1/511 is far finer than its light shows.
+struct PackedNormal {
+  PackedNormal() = default;
+  PackedNormal(Vec3 normal);  // NOLINT(google-explicit-constructor): stored as it is given.
 
-  Vec3 position, normal;
-  Vec2 uv, lightMapUv;
+  std::uint32_t bits = 0;
+};
+
+/// Coordinates from 0 to 1 as 16 bits each, a 65,535th of a light map's patch: far finer than a texel.
+struct PackedCoordinates {
+  PackedCoordinates() = default;
+  PackedCoordinates(Vec2 coordinates);  // NOLINT(google-explicit-constructor): stored as it is given.
+
+  std::uint32_t bits = 0;
+};
+
+/// A picture's coordinates keep their floats, since they repeat across a surface and are magnified many times.
+struct GpuVertex {
+  static constexpr std::array<gl::Attribute, 5> attributes{
+      {{3}, {4, GL_INT_2_10_10_10_REV, true}, {2}, {2, GL_UNSIGNED_SHORT, true}, {4, GL_UNSIGNED_BYTE, true}}};
+
+  Vec3 position{0};
+  PackedNormal normal;
+  Vec2 uv{0};
+  PackedCoordinates lightMapUv;
   ColorBytes color{255};
 };
-static_assert(sizeof(GpuVertex) == 44, "the attributes describe every byte of a vertex");
+static_assert(sizeof(GpuVertex) == 32, "the attributes describe every byte of a vertex");
 
 struct IndexRange {
   int first = 0, count = 0;

@@ -6,8 +6,9 @@ namespace {
 constexpr const char* vertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 uvs;
-layout(location = 3) in vec4 color;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec2 lightMapUv;
+layout(location = 4) in vec4 color;
 
 uniform mat4 toClip, toWorld;
 uniform vec4 tint, lightMapScaleOffset;
@@ -23,7 +24,7 @@ invariant gl_Position;
 void main() {
   gl_Position = toClip * vec4(position, 1.0);
   depth = gl_Position.w;
-  coordinates = vec4(uvs.xy + textureOffset * vec2(1.0, -1.0), uvs.zw * lightMapScaleOffset.xy + lightMapScaleOffset.zw);
+  coordinates = vec4(uv + textureOffset * vec2(1.0, -1.0), lightMapUv * lightMapScaleOffset.xy + lightMapScaleOffset.zw);
   shade = color * tint;
 #ifdef PROBES
   vec3 facing = normalize(mat3(toWorld) * normal);

@@ -153,6 +153,20 @@ TEST_F(World, AMeshThatTheCardHoldsIsDrawnFromItsCopyAndStillMeetsRays) {
   EXPECT_THAT(seen(), Looks(green));
 }
 
+TEST_F(World, AMeshOfMoreVerticesThanSixteenBitsCountIsDrawnFromTheRightOnes) {
+  stage("- {name: Wall, at: [0, 0, 2], Renderer: {shader: unlit, color: [0, 1, 0]}}");
+  MeshData data = squareData();
+  const Surface corners = data.surfaces[0];
+  Surface& surface = data.surfaces[0] = Surface{.material = corners.material};
+  // Those that sixteen bits could reach lie in a heap behind the eye; the square's corners come after them.
+  constexpr std::uint32_t beyondSixteenBits = 1 << 16;
+  for (std::uint32_t i = 0; i < beyondSixteenBits; ++i) surface.add({.position = {0, 0, -5}});
+  for (std::size_t i = 0; i < corners.vertexCount(); ++i) surface.add(corners.vertex(i));
+  for (const std::uint32_t index : corners.indices) surface.indices.push_back(beyondSixteenBits + index);
+  get<Renderer>("Wall").mesh = std::make_shared<const MeshData>(std::move(data));
+  EXPECT_THAT(seen(), Looks(green));
+}
+
 TEST_F(World, SeeThroughThingsAreLaidOnFromFarToNear) {
   stage(R"(
 - {name: Near, at: [0, 0, 2], Renderer: {shader: unlit, color: [1, 0, 0, 0.5]}}
