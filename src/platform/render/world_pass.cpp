@@ -197,8 +197,10 @@ void WorldPass::setShader(const Draw& draw, const Setting& setting) {
   if (draw.texture) textures_.bind(WorldShader::pictureUnit, draw.texture, Sampling::tiled);
   if (draw.lightMap) textures_.bind(WorldShader::lightMapUnit, draw.lightMap, Sampling::flat);
 
-  const WorldShader& shader = shaders_.try_emplace(draw.features, draw.features).first->second;
+  const ShaderFeatures features = compiledFor(draw.features);
+  const WorldShader& shader = shaders_.try_emplace(features, features).first->second;
   shader.program.use();
+  glUniform1i(shader.lit, draw.features.lighting == Lighting::probes);
   glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, glm::value_ptr(setting.worldToClip * draw.toWorld));
   glUniformMatrix4fv(shader.toWorld, 1, GL_FALSE, glm::value_ptr(draw.toWorld));
   glUniform4f(shader.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);

@@ -14,6 +14,7 @@ uniform mat4 toClip, toWorld;
 uniform vec4 tint, lightMapScaleOffset;
 uniform vec2 textureOffset;
 uniform vec3 ambientCube[6];
+uniform bool lit;
 
 // Taken inside the triangle, or a smoothed edge would read its neighbour's patch of the light map.
 centroid out vec4 coordinates;
@@ -27,10 +28,12 @@ void main() {
   coordinates = vec4(uv + textureOffset * vec2(1.0, -1.0), lightMapUv * lightMapScaleOffset.xy + lightMapScaleOffset.zw);
   shade = color * tint;
 #ifdef PROBES
-  vec3 facing = normalize(mat3(toWorld) * normal);
-  vec3 along = max(facing, 0.0) * facing, against = min(facing, 0.0) * facing;
-  shade.rgb *= along.x * ambientCube[0] + against.x * ambientCube[1] + along.y * ambientCube[2] +
-               against.y * ambientCube[3] + along.z * ambientCube[4] + against.z * ambientCube[5];
+  if (lit) {
+    vec3 facing = normalize(mat3(toWorld) * normal);
+    vec3 along = max(facing, 0.0) * facing, against = min(facing, 0.0) * facing;
+    shade.rgb *= along.x * ambientCube[0] + against.x * ambientCube[1] + along.y * ambientCube[2] +
+                 against.y * ambientCube[3] + along.z * ambientCube[4] + against.z * ambientCube[5];
+  }
 #endif
 #ifdef SKY
   gl_Position.z = gl_Position.w * 0.999999;
@@ -77,7 +80,7 @@ void main() {
 std::string definitionsFor(ShaderFeatures features) {
   std::string lines;
   if (features.lighting == Lighting::lightMap) lines += "#define LIGHT_MAP\n";
-  if (features.lighting == Lighting::probes) lines += "#define PROBES\n";
+  if (features.lighting != Lighting::lightMap) lines += "#define PROBES\n";
   if (features.coverage <= Coverage::cutOut) lines += "#define SOLID\n";
   if (features.coverage == Coverage::cutOut) lines += "#define CUT_OUT\n";
   if (features.coverage == Coverage::additive) lines += "#define ADDITIVE\n";
@@ -87,6 +90,11 @@ std::string definitionsFor(ShaderFeatures features) {
 }
 
 }  // namespace
+
+ShaderFeatures compiledFor(ShaderFeatures features) {
+  if (features.lighting == Lighting::none) features.lighting = Lighting::probes;
+  return features;
+}
 
 WorldShader::WorldShader(ShaderFeatures features)
     : program(definitionsFor(features) + vertexSource, definitionsFor(features) + fragmentSource) {

@@ -9,7 +9,8 @@ namespace vetla {
 enum class Lighting { none, lightMap, probes };
 enum class Coverage { opaque, cutOut, blended, additive };
 
-/// What a surface needs of its shader. Each combination is compiled by itself, so none pays for another's features.
+/// What a surface needs of its shader. Each combination is compiled by itself, so none pays for another's features,
+/// but for the light of the probes: see `compiledFor`.
 struct ShaderFeatures {
   Lighting lighting = Lighting::none;
   Coverage coverage = Coverage::opaque;
@@ -19,6 +20,11 @@ struct ShaderFeatures {
   // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the comparison with 0 that this writes.
   auto operator<=>(const ShaderFeatures&) const = default;
 };
+
+/// The features of the shader that draws a surface with these. What is unlit shares the shader of what the probes
+/// light, and a uniform leaves their light out: it is worked out at the corners alone, and the two would otherwise
+/// compile the same fragment shader twice, which the driver keeps again for every state it is drawn in.
+ShaderFeatures compiledFor(ShaderFeatures features);
 
 /// Texture x colour x light, faded by distance, all in gamma space.
 struct WorldShader {
@@ -31,6 +37,7 @@ struct WorldShader {
   GLint toWorld = program.uniform("toWorld");
   GLint tint = program.uniform("tint");
   GLint ambientCube = program.uniform("ambientCube");
+  GLint lit = program.uniform("lit");
   GLint textureOffset = program.uniform("textureOffset");
   GLint lightMapScaleOffset = program.uniform("lightMapScaleOffset");
   GLint hazeRamps = program.uniform("hazeRamps");

@@ -157,6 +157,12 @@ TEST_F(Doorway, WhatARoomHasInTheNextShowsThereToo) {
   EXPECT_THAT(seen(31, 31), Looks(green));
 }
 
+TEST_F(Rooms, WhatIsUnlitKeepsItsColourInAnyLight) {
+  light("Second", grey(0.2f));
+  object("Door").setActive(false);
+  EXPECT_THAT(seen(), Looks(red));
+}
+
 TEST_F(Rooms, LightIsBlendedBetweenProbesExceptBuriedOnes) {
   std::vector<Color> samples;
   for (const Color probe : {grey(0.1f), grey(0.3f), black}) samples.insert(samples.end(), 6, probe);
