@@ -162,6 +162,10 @@ void DrawList::addMesh(const Renderer& renderer) {
   const Frustum frustum =
       renderer.sky ? Frustum::atAnyDepth(toClip, placement->area) : Frustum(toClip, placement->area);
   const bool skinned = !placement->bones.empty();
+  // What is drawn in front is seen from elsewhere, and the sky from no place.
+  std::optional<Vec3> eye;
+  if (!skinned && !placement->inFront && !renderer.sky)
+    eye = Vec3(glm::inverse(placement->toWorld) * Vec4(view_.eye, 1));
   // What he holds may reach through a wall, but is lit where he is.
   const AmbientCube light =
       renderer.lightMap ? plainLight : floorPlan_.lightAt(placement->inFront ? view_.eye : center);
@@ -170,7 +174,7 @@ void DrawList::addMesh(const Renderer& renderer) {
     const Surface& source = shown->surfaces[i];
     GpuSurface& surface = mesh.surfaces[i];
     std::vector<IndexRange> ranges =
-        skinned ? std::vector{IndexRange{0, int(source.indices.size())}} : surface.rangesInside(frustum);
+        skinned ? std::vector{IndexRange{0, int(source.indices.size())}} : surface.rangesInside(frustum, eye);
     if (ranges.empty()) continue;
 
     Draw draw = dress(renderer, source.material);

@@ -1,8 +1,10 @@
 #include "platform/render/gpu_mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/packing.hpp>
 #include <glm/packing.hpp>
+#include <numeric>
 #include <stdexcept>
 
 namespace vetla {
@@ -20,32 +22,129 @@ GpuVertex toGpu(Vec3 position, const VertexLooks& looks) {
 }  // namespace
 
 GpuSurface::GpuSurface(const Surface& surface) {
-  constexpr int indicesPerPatch = 3 * 64;
+  constexpr int trianglesPerPatch = 64;
   if (surface.looks.size() != surface.vertexCount())
     throw std::logic_error("a mesh is copied to the graphics card again after it let go of its looks");
   std::vector<GpuVertex> vertices(surface.vertexCount());
   std::ranges::transform(surface.positions, surface.looks, vertices.begin(), toGpu);
   triangles.setVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);
-  triangles.setIndices(surface.indices, GL_STATIC_DRAW);
 
-  const int indexCount = surface.indices.size();
-  const auto corner = [&](int index) { return vertices[surface.indices[index]].position; };
-  for (int i = 0; i < indexCount; i += 3) {
-    if (i % indicesPerPatch == 0) patches.push_back({{i, std::min(indicesPerPatch, indexCount - i)}});
-    for (const int index : {i, i + 1, i + 2}) patches.back().bounds.include(corner(index));
-    meanTriangleArea += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+  const bool oneSided = !surface.material.doubleSided && surface.bindings.empty();
+  const int triangleCount = int(surface.indices.size()) / 3;
+  const auto corner = [&](int triangle, int i) { return vertices[surface.indices[3 * triangle + i]].position; };
+  // Wound counter-clockwise, seen from the side that is drawn.
+  const auto across = [&](int triangle) {
+    return glm::cross(corner(triangle, 1) - corner(triangle, 0), corner(triangle, 2) - corner(triangle, 0));
+  };
+
+  // Each patch of a one-sided surface is cut again by the way its triangles face, so that a part of it can be seen from
+  // behind as a whole; no part reaches further than its patch. Their order within an opaque surface changes nothing
+  // that is seen.
+  std::vector<int> order(triangleCount), facing(triangleCount, 0);
+  std::iota(order.begin(), order.end(), 0);
+  if (oneSided && surface.material.alpha == Material::Alpha::opaque) {
+    for (int t = 0; t < triangleCount; ++t) {
+      const Vec3 normal = across(t), size = glm::abs(normal);
+      const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+      facing[t] = 2 * axis + (normal[axis] < 0);
+    }
+    for (int start = 0; start < triangleCount; start += trianglesPerPatch) {
+      const auto first = order.begin() + start;
+      std::stable_sort(first, first + std::min(trianglesPerPatch, triangleCount - start),
+                       [&](int a, int b) { return facing[a] < facing[b]; });
+    }
   }
-  meanTriangleArea /= float(std::max(indexCount / 3, 1));
+  std::vector<std::uint32_t> indices;
+  indices.reserve(surface.indices.size());
+  for (const int t : order)
+    for (int i = 0; i < 3; ++i) indices.push_back(surface.indices[3 * t + i]);
+  triangles.setIndices(indices, GL_STATIC_DRAW);
+
+  for (int n = 0; n < triangleCount; ++n) {
+    const int t = order[n];
+    if (n % trianglesPerPatch == 0) patches.push_back({{3 * n, 0}, {}, int(parts_.size()), int(parts_.size())});
+    Patch& patch = patches.back();
+    patch.indices.count += 3;
+    for (int i = 0; i < 3; ++i) patch.bounds.include(corner(t, i));
+    meanTriangleArea += glm::length(across(t)) / 2;
+    if (oneSided && (n == patch.indices.first / 3 || facing[t] != facing[order[n - 1]])) {
+      parts_.push_back({{3 * n, 0}});
+      ++patch.lastPart;
+    }
+    if (!oneSided) continue;
+    parts_.back().indices.count += 3;
+    for (int i = 0; i < 3; ++i) parts_.back().bounds.include(corner(t, i));
+  }
+  meanTriangleArea /= float(std::max(triangleCount, 1));
+
+  // Each part keeps the narrowest cone around the normals of its triangles, the mean or the axis they lean to, and how
+  // far its middle stands in front of their planes: no triangle's plane need be kept to tell that all turn away.
+  for (Part& part : parts_) {
+    const int first = part.indices.first / 3, last = first + part.indices.count / 3;
+    std::vector<Vec3> normals;
+    Vec3 sum(0);
+    for (int n = first; n < last; ++n)
+      if (const Vec3 normal = normalizedOrZero(across(order[n])); normal != Vec3(0)) {
+        normals.push_back(normal);
+        sum += normal;
+      }
+    Vec3 leaning(0);
+    leaning[facing[order[first]] / 2] = facing[order[first]] % 2 ? -1 : 1;
+    const auto narrowest = [&](Vec3 axis) {
+      float cosine = 1;
+      for (const Vec3& normal : normals) cosine = std::min(cosine, glm::dot(axis, normal));
+      return cosine;
+    };
+    Facing& cone = part.facing;
+    for (const Vec3 axis : {normalizedOrZero(sum), leaning})
+      if (const float cosine = narrowest(axis); axis != Vec3(0) && cosine > cone.cosine)
+        cone = {axis, cosine, std::sqrt(std::max(0.0f, 1 - cosine * cosine))};
+    if (normals.empty() || cone.cosine <= 0) {
+      cone = {};
+      continue;
+    }
+    const Vec3 middle = part.bounds.center();
+    cone.reach = -INFINITY;
+    for (int n = first; n < last; ++n)
+      if (const Vec3 normal = normalizedOrZero(across(order[n])); normal != Vec3(0))
+        cone.reach = std::max(cone.reach, glm::dot(normal, middle - corner(order[n], 0)));
+  }
 }
 
-std::vector<IndexRange> GpuSurface::rangesInside(const Frustum& frustum) const {
+bool GpuSurface::Facing::awayFrom(Vec3 eye, Vec3 middle) const {
+  // What the eye sees edge on, or nearly, is still sent: the driver decides it.
+  constexpr float edgeOn = 1e-4f;
+  if (cosine <= 0) return false;
+  // The most that any normal in the cone leans toward the eye, times its distance.
+  const Vec3 toEye = eye - middle;
+  const float along = glm::dot(axis, toEye), distance = glm::length(toEye);
+  const float nearest = along >= distance * cosine
+                            ? distance
+                            : along * cosine + std::sqrt(std::max(0.0f, distance * distance - along * along)) * sine;
+  return nearest + reach < -edgeOn;
+}
+
+std::vector<IndexRange> GpuSurface::rangesInside(const Frustum& frustum, std::optional<Vec3> eye) const {
   std::vector<IndexRange> ranges;
+  const auto send = [&ranges](IndexRange sent) {
+    // A few triangles that turn their backs cost the driver less than a draw more, so they are sent between two parts.
+    constexpr int fewestSkipped = 3 * 24;
+    if (!ranges.empty() && sent.first - (ranges.back().first + ranges.back().count) <= fewestSkipped)
+      ranges.back().count = sent.first + sent.count - ranges.back().first;
+    else
+      ranges.push_back(sent);
+  };
   for (const Patch& patch : patches) {
     if (!frustum.touches(patch.bounds)) continue;
-    if (!ranges.empty() && ranges.back().first + ranges.back().count == patch.indices.first)
-      ranges.back().count += patch.indices.count;
-    else
-      ranges.push_back(patch.indices);
+    if (!eye || patch.firstPart == patch.lastPart) {
+      send(patch.indices);
+      continue;
+    }
+    // Within a patch in view, each part is tested by its own bounds too.
+    for (int i = patch.firstPart; i < patch.lastPart; ++i)
+      if (const Part& part = parts_[i];
+          frustum.touches(part.bounds) && !part.facing.awayFrom(*eye, part.bounds.center()))
+        send(part.indices);
   }
   return ranges;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,19 +45,41 @@ struct IndexRange {
 
 /// A surface as the graphics card holds it, cut into patches of neighbouring triangles that can be skipped one by one.
 struct GpuSurface {
+  /// A cone around the normals of a part's triangles, and the most that the middle of their bounds stands in front of
+  /// any of their planes; none for a part whose normals no cone narrower than a half sphere holds.
+  struct Facing {
+    /// Whether every triangle turns its back on `eye`, so that the driver would cull them all.
+    bool awayFrom(Vec3 eye, Vec3 middle) const;
+
+    Vec3 axis{0};
+    float cosine = -1, sine = 0;  ///< Of the widest angle between the axis and a normal.
+    float reach = 0;
+  };
+
   struct Patch {
     IndexRange indices;
     Bounds bounds;
+    int firstPart = 0, lastPart = 0;  ///< Of a one-sided surface that stands still, its parts, else none.
   };
 
   explicit GpuSurface(const Surface& surface);
 
-  /// The patches inside the frustum, joined where they follow each other.
-  std::vector<IndexRange> rangesInside(const Frustum& frustum) const;
+  /// The patches inside the frustum, joined where they follow each other. Seen from `eye`, in the mesh's own space,
+  /// a one-sided surface leaves out too the parts of its patches of which every triangle turns its back on it.
+  std::vector<IndexRange> rangesInside(const Frustum& frustum, std::optional<Vec3> eye = {}) const;
 
   gl::Triangles triangles{GpuVertex::attributes};
   std::vector<Patch> patches;
   float meanTriangleArea = 0;
+
+ private:
+  /// A run of triangles within a patch that face the same way.
+  struct Part {
+    IndexRange indices;
+    Bounds bounds;
+    Facing facing;
+  };
+  std::vector<Part> parts_;
 };
 
 struct GpuMesh {

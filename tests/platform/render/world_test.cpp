@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/drawing_test.h"
@@ -75,6 +77,85 @@ TEST_F(World, OnlyTheFrontOfAFaceShowsEvenInAMirroredObject) {
   EXPECT_THAT(seen(), Looks(black));
   get<Renderer>("Wall").mesh = square({.doubleSided = true});
   EXPECT_THAT(seen(), Looks(white));
+}
+
+TEST_F(World, WhatTurnsItsBackIsNotSentUnlessItHasTwoSides) {
+  struct Case {
+    float xScale, turn;
+    bool doubleSided, shows;
+  };
+  const std::vector<Case> cases{{1, 0, false, true},     {1, 180, false, false}, {-1, 0, false, true},
+                                {-1, 180, false, false}, {1, 180, true, true},   {-1, 180, true, true}};
+  stage("- {name: Wall, at: [0, 0, 2], Renderer: {shader: unlit}}");
+  for (const Case& c : cases) {
+    object("Wall").setLocalScale({c.xScale, 1, 1});
+    object("Wall").setLocalAngles({0, c.turn, 0});
+    get<Renderer>("Wall").mesh = square({.doubleSided = c.doubleSided});
+    const std::string name = fmt::format("scale {}, turned {}, two sides {}", c.xScale, c.turn, c.doubleSided);
+    EXPECT_THAT(seen(), Looks(c.shows ? white : black)) << name;
+    EXPECT_EQ(graphics().counts().triangles, c.shows ? 2 : 0) << name;
+  }
+}
+
+/// One surface of the two-unit square, once for each placement.
+Mesh squares(const std::vector<Mat4>& placements) {
+  Surface all;
+  const Surface square = squareData().surfaces[0];
+  for (const Mat4& place : placements) {
+    const auto first = std::uint32_t(all.vertexCount());
+    for (std::size_t v = 0; v < square.vertexCount(); ++v) {
+      Vertex vertex = square.vertex(v);
+      vertex.position = place * Vec4(vertex.position, 1);
+      all.add(vertex);
+    }
+    for (const std::uint32_t index : square.indices) all.indices.push_back(first + index);
+  }
+  return std::make_shared<const MeshData>(
+      MeshData{.name = "squares", .surfaces = {all}, .min = Vec3(-1), .max = Vec3(1)});
+}
+
+/// A cube two units a side around the origin, each side facing out and cut into squares.
+Mesh box(int cells) {
+  std::vector<Mat4> placements;
+  const std::array<std::pair<float, Vec3>, 6> turns{
+      {{0, {0, 1, 0}}, {180, {0, 1, 0}}, {90, {0, 1, 0}}, {-90, {0, 1, 0}}, {90, {1, 0, 0}}, {-90, {1, 0, 0}}}};
+  for (const auto& [degrees, axis] : turns)
+    for (int row = 0; row < cells; ++row)
+      for (int column = 0; column < cells; ++column)
+        placements.push_back(
+            glm::rotate(Mat4(1), glm::radians(degrees), axis) * glm::translate(Mat4(1), {0, 0, -1}) *
+            glm::translate(Mat4(1), {(2 * column + 1.0f) / cells - 1, (2 * row + 1.0f) / cells - 1, 0}) *
+            glm::scale(Mat4(1), Vec3(1.0f / cells)));
+  return squares(placements);
+}
+
+TEST_F(World, OfABoxTheSidesThatTurnTheirBacksOnTheEyeAreLeftOut) {
+  constexpr int cells = 4, side = 2 * cells * cells;
+  stage("- {name: Box, at: [0, 0, 5], Renderer: {shader: unlit}}");
+  get<Renderer>("Box").mesh = box(cells);
+  EXPECT_THAT(seen(), Looks(white));
+  EXPECT_EQ(graphics().counts().triangles, side) << "the side toward the eye alone";
+  for (const Vec3 angles : {Vec3(0, 45, 0), Vec3(30, 45, 0)}) {
+    object("Box").setLocalAngles(angles);
+    EXPECT_THAT(seen(), Looks(white)) << angles.x << ", " << angles.y;
+    EXPECT_LE(graphics().counts().triangles, 4 * side) << angles.x << ", " << angles.y;
+  }
+}
+
+TEST_F(World, AFoldIsSentWhileEitherHalfFacesTheEye) {
+  // Two unit squares hinged upright, each turned 30 degrees from the fold's axis: their triangles lean the same way,
+  // but seen from far round to the side one half still faces the eye while the axis turns away from it.
+  std::vector<Mat4> halves;
+  for (const float side : {-1.0f, 1.0f})
+    halves.push_back(glm::rotate(Mat4(1), glm::radians(30 * side), {0, 1, 0}) *
+                     glm::translate(Mat4(1), {side / 2, 0, 0}) * glm::scale(Mat4(1), Vec3(0.5f)));
+  stage("- {name: Fold, at: [0, 0, 6], Renderer: {shader: unlit}}");
+  get<Renderer>("Fold").mesh = squares(halves);
+  for (const auto& [turn, sent] : std::vector<std::pair<float, int>>{{0, 4}, {110, 4}, {-110, 4}, {180, 0}}) {
+    object("Fold").setLocalAngles({0, turn, 0});
+    pilot().draw();
+    EXPECT_EQ(graphics().counts().triangles, sent) << "turned " << turn;
+  }
 }
 
 TEST_F(World, FineDrawingSmoothsEdges) {
