@@ -103,6 +103,7 @@ bool Escapist::comeOutOfHiding() {
     // He waits until he has heard nothing of them for a while.
     if (now - hidSince_ < shortestHiding || (now - hidSince_ < longestHiding && lookout_.betterStayHidden()))
       return true;
+    if (now - hidSince_ >= longestHiding && !pilot_.senses().hunted()) lookout_.waitedOutASearch();
     hidSince_ = -1;
     note("comes out");
     pilot_.tap(toggle->object().name());

@@ -134,7 +134,7 @@ bool Lookout::sneakUpTo(Object& thing) {
                        !seenOnTheWay(ways, goal);
     if (clear && ways.to[goal] <= nearEnough) break;
     if (!clear && leeway(here, INFINITY) > 0 && (waited += glanceSeconds) > patienceSeconds) return false;
-    if (!clear)
+    if (!clear && !onHisRounds())
       if (const std::optional<Hide> place = hidingPlaceNear(ways); place && hideIn(*place, ways)) return false;
     if (!clear && fleeIntoHole()) return false;
     if (!clear && shutDoorBehindHim()) continue;
@@ -415,6 +415,18 @@ bool Lookout::sheIsNear() {
     const Impression& her = enemy.second;
     return her.age(now) < lately && glm::distance(her.feet, here) < range;
   });
+}
+
+void Lookout::waitedOutASearch() { searchWaitedOut_ = pilot_.engine().clock().realTime; }
+
+// Having waited out a search in hiding, he goes on with what he was about, out of her sight, rather than hide again
+// for hearing her alone: only her hunt or the sight of her sends him back in.
+bool Lookout::onHisRounds() {
+  constexpr float awhile = 120, lately = 2;
+  const double now = pilot_.engine().clock().realTime;
+  if (searchWaitedOut_ < 0 || now - searchWaitedOut_ > awhile || pilot_.senses().hunted()) return false;
+  return std::ranges::none_of(enemiesAbout(),
+                              [&](const auto& enemy) { return enemy.second.seen && enemy.second.age(now) < lately; });
 }
 
 bool Lookout::betterStayHidden() {

@@ -46,6 +46,8 @@ class Lookout {
   /// In a crawl space that he fled into, he keeps still while she hunts him and until he has heard nothing of them for
   /// a while. False once he need not, or has waited long enough.
   bool waitInHole();
+  /// He has stayed hidden for as long as a search lasts, and hears her still: she is about her rounds, not after him.
+  void waitedOutASearch();
 
   /// A place to hide beside, and the button that takes him in.
   struct Hide {
@@ -94,6 +96,7 @@ class Lookout {
   std::optional<Hide> hidingPlaceNear(const FloorGrid::Distances& ways);
   /// False if it came to nothing.
   bool hideIn(const Hide& place, const FloorGrid::Distances& ways);
+  bool onHisRounds();
   /// While she hunts him, he makes for a crawl space whose mouth he reaches before her. True if he got in.
   bool fleeIntoHole();
   void runToward(Cell cell, const FloorGrid::Distances& ways);
@@ -118,6 +121,7 @@ class Lookout {
   double inHoleSince_ = -1, nextHoleLook_ = 0;
   Cell refuge_ = FloorGrid::none;  ///< The one he last ran for, and when.
   double refugeChosen_ = -1;
+  double searchWaitedOut_ = -1;
   double lastSeenByHer_ = -1;  ///< As far as he can tell, by one who hunts him.
 };
 
