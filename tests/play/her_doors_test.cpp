@@ -32,6 +32,10 @@ struct HerDoors : HouseTest {
     run(1.2s);
   }
 
+  static const DoorKind& kindOf(Object& door) {
+    return door.get<Animation>().clips.contains(std::string(doors::small.closeClip)) ? doors::small : doors::inner;
+  }
+
   /// How far past the doorway she has come.
   float beyond() { return glm::dot(enemy().object().position() - doorway_, ahead_); }
 
@@ -89,8 +93,7 @@ TEST_F(HerDoors, ADoorShutInHerFaceHoldsHerClearOfItUntilSheOpensIt) {
     for (const float side : {-1, 1}) {
       SCOPED_TRACE(fmt::format("{} from side {}", name, side));
       Object& door = object(name + "Door");
-      const DoorKind& kind =
-          door.get<Animation>().clips.contains(std::string(doors::small.closeClip)) ? doors::small : doors::inner;
+      const DoorKind& kind = kindOf(door);
       door.get<Animation>().play(kind.openClip);
       standAtDoor(name, side, 6);
       ASSERT_TRUE(door.hasTag(kind.openTag)) << door.tag();
@@ -122,8 +125,7 @@ TEST_F(HerDoors, ADoorShutAsSheReachesHimSavesHim) {
     for (const float side : {-1, 1}) {
       SCOPED_TRACE(fmt::format("{} from side {}", name, side));
       Object& door = object(name + "Door");
-      const DoorKind& kind =
-          door.get<Animation>().clips.contains(std::string(doors::small.closeClip)) ? doors::small : doors::inner;
+      const DoorKind& kind = kindOf(door);
       door.get<Animation>().play(kind.openClip);
       standAtDoor(name, side, 7, 2.2f);
       ASSERT_TRUE(door.hasTag(kind.openTag)) << door.tag();
