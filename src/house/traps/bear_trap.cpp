@@ -33,6 +33,8 @@ constexpr float fillPerSecond = 0.5f;
 constexpr float trapHalfWidth = 0.85f, heightOfWhatLiesOnIt = 1;
 /// The jaws fling what they close on: out past them, and up.
 constexpr float flingOut = 1.8f, flingUp = 2.6f;
+/// The farthest a shove moves him in a frame, and the trap with him.
+constexpr float dragStep = 0.5f;
 
 /// The sprung trap that a look meets, or that holds him and lies under the first thing the look meets: what lies on it,
 /// or whatever his eye has in the way of it as he looks down at it.
@@ -64,6 +66,18 @@ void BearTrap::update() {
     if (timer < 0) object().destroy();
   }
   if (std::exchange(beartrapShot, false)) beartrapDestroyed();
+  keepToHisLeg();
+}
+
+// Whatever shoves him, she as she walks into him unseen, drags the trap along, so it stays where he can pry at it. A
+// man put down somewhere else all at once leaves it where it lay.
+void BearTrap::keepToHisLeg() {
+  if (!playerStuck || !player) return;
+  // Along the floor only: he may stand on it, and would press it down through the boards.
+  const Vec3 here = object().position();
+  const Vec3 shove = horizontal(player->get<CharacterController>().feet() + legToTrap_ - here);
+  if (shove == Vec3(0) || glm::length(shove) > dragStep) return;
+  object().setPosition(here + shove);
 }
 
 // What is switched off just now is not found, and keeps the reference from when it was.
@@ -91,7 +105,8 @@ void BearTrap::onTriggerEnter(Collider& other) {
     snap();
     flingOff(other);
   }
-  if (other.hasTag("golv")) get<AudioSource>().playOneShot(BeartrapOnFloor);
+  // Dragged along on his leg it meets floor after floor, but it only lands once.
+  if (other.hasTag("golv") && !playerStuck) get<AudioSource>().playOneShot(BeartrapOnFloor);
 }
 
 void BearTrap::beartrapDestroyed() {
@@ -124,6 +139,7 @@ void BearTrap::holdPlayer() {
   player->get<CharacterController>().setHeight(trappedHeight);
   playerHead->setLocalPosition(standingHeadPosition);
   player->get<FPSControllerNEW>().setSpeeds(frozenSpeeds);
+  legToTrap_ = object().position() - player->get<CharacterController>().feet();
   hideControls();
   gameController->get<playerInTheBeartrap>().playerStuck();
   if (VetlaEye && !firstEnemy().hitByArrow && !firstEnemy().hitByGun)

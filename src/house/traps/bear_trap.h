@@ -43,6 +43,9 @@ class BearTrap : public NoiseMaker {
   void flingOff(Collider& item);
   void holdPlayer();
   void hideControls();
+  void keepToHisLeg();
+
+  Vec3 legToTrap_{0};  ///< From his feet, as it closed on him.
 };
 
 /// Offers the free button while he looks at the trap that holds him, and lets him go when the bar is full.

@@ -127,6 +127,22 @@ TEST_F(HisBearTrap, HePriesTheTrapWhateverIsInTheWayOfHisEye) {
   pryFree(trap, trap->position());
 }
 
+// She can walk into him with him under her eye and never see him, and shove him on down the cellar passage: the trap
+// on his leg goes with him, where he can still pry it open.
+TEST_F(HisBearTrap, ATrapShovedAlongWithHimStaysWithinHisReach) {
+  startGame({.enemies = false});
+  putPlayer({31, -6.5f, 12.8f}, 270);
+  const Ref<Object> trap = trapHim();
+  const Vec3 start = player().position();
+  auto& body = get<CharacterController>("Player");
+  for (int step = 0; step < 80; ++step) {
+    body.move({-0.12f, -0.05f, 0});
+    runFrame();
+  }
+  ASSERT_GT(levelDistance(player().position(), start), 7.0f) << "he was not shoved far";
+  pryFree(trap, trap->position());
+}
+
 TEST_F(HisBearTrap, ItsJawsFlingWhatFallsIntoThem) {
   startGame({.enemies = false});
   putPlayer({40, 0, -24});
