@@ -1,3 +1,5 @@
+#include <span>
+
 #include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
@@ -24,6 +26,9 @@ const Family roomDoors[] = {
     {doors::small,
      {"GarageKitchenDoor", "GarageStudyDoor", "Bedroom3StairDoor", "NurseryStairDoor", "WorkshopDoor", "OuthouseDoor"}},
 };
+
+/// They give way as he comes up to them, so he never opens or shuts them himself.
+const Family oldDoors[] = {{doors::old, {"TunnelDoor"}}, {doors::oldLeft, {"OldStoreDoor"}}};
 
 const Family furniture[] = {
     {doors::wardrobe, {"BackHallWardrobeDoor", "Bedroom2WardrobeDoor", "Bedroom3WardrobeDoor"}},
@@ -105,16 +110,20 @@ TEST_F(HouseDoors, EveryCupboardAndDrawerOpensOutwardsAndIsShutAgainByHimOrByThe
 }
 
 TEST_F(HouseDoors, TheNightShutsEveryRoomDoorBeforeTheDayLocksOne) {
+  const auto eachDoor = [&](auto&& action) {
+    for (const std::span<const Family> families : {std::span(roomDoors), std::span(oldDoors)})
+      for (const auto& [kind, names] : families)
+        for (const std::string& name : names) action(kind, object(name));
+  };
   const auto openAll = [&] {
-    for (const auto& [kind, names] : roomDoors)
-      for (const std::string& name : names) object(name).get<Animation>().play(kind.openClip);
-    run(1.2s);
+    eachDoor([](const DoorKind& kind, Object& door) { door.get<Animation>().play(kind.openClip); });
+    run(2.2s);
   };
   openAll();
+  eachDoor([](const DoorKind& kind, Object& door) { ASSERT_EQ(door.tag(), kind.openTag) << door.name(); });
   call("GameController.EndDay");
   ASSERT_TRUE(runUntilDay(2));
-  for (const auto& [kind, names] : roomDoors)
-    for (const std::string& name : names) EXPECT_EQ(object(name).tag(), kind.closedTag) << name;
+  eachDoor([](const DoorKind& kind, Object& door) { EXPECT_EQ(door.tag(), kind.closedTag) << door.name(); });
 
   enableEnemies(false);
   openAll();

@@ -21,6 +21,10 @@ void resetTheDay::resetDays() {
       door->get<Animation>().play(doors::inner.closeClip);
     else if (door->find<OpenCloseSmallDoors>())
       door->get<Animation>().play(doors::small.closeClip);
+    else if (door->find<OpenCloseOldDoor>())
+      door->get<Animation>().play(doors::old.closeClip);
+    else if (door->find<OpenCloseLeftOldDoor>())
+      door->get<Animation>().play(doors::oldLeft.closeClip);
   }
   closeAll(doors::inner, {door1, door2, door3, door4});
   closeAll(doors::small, {door5, door6, door10});
