@@ -32,6 +32,9 @@ class Rooms : public DrawingTest {
     return graphics().counts().rooms;
   }
 
+  /// Where the rooms fill the view the screen is not cleared, so a frame with nothing in it would show the last one.
+  int drawCalls() { return graphics().counts().drawCalls; }
+
   void light(std::string_view room, Color color) {
     const float stored = 1 / storedLightGain;
     const Color probe{color.r * stored, color.g * stored, color.b * stored};
@@ -41,12 +44,13 @@ class Rooms : public DrawingTest {
 
 TEST_F(Rooms, AShutDoorHidesTheNextRoomAndWhatIsInIt) {
   EXPECT_EQ(roomsDrawn(), 1);
-  EXPECT_THAT(seen(), Looks(black));
+  EXPECT_EQ(drawCalls(), 0);
   object("Door").rotateLocal({0, 2, 0});
   EXPECT_EQ(roomsDrawn(), 2);
   EXPECT_THAT(seen(), Looks(red));
   object("Door").rotateLocal({0, -2, 0});
   EXPECT_EQ(roomsDrawn(), 1);
+  EXPECT_EQ(drawCalls(), 0);
   object("Door").setActive(false);
   EXPECT_EQ(roomsDrawn(), 2);
 }
@@ -113,6 +117,9 @@ class Bookcase : public DrawingTest {
     pilot().draw();
     return graphics().counts().rooms;
   }
+
+  /// Where the rooms fill the view the screen is not cleared, so a frame with nothing in it would show the last one.
+  int drawCalls() { return graphics().counts().drawCalls; }
 };
 
 TEST_F(Bookcase, ItShutsTheDoorwayThatItStandsBeforeUntilItIsMoved) {
