@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
 #include "pilot/walker.h"
 #include "platform/animation/animation.h"
@@ -99,6 +100,63 @@ TEST_F(Walking, UpAgainstAWallHisViewStandsOffItAndComesBackWhenHeTurns) {
   player().rotateWorld({0, 180, 0});
   run(1s);
   EXPECT_EQ(camera.standOff, 0);
+}
+
+/// The house on extrem, where a creaking board lies just inside most of the doors, with nobody about but him.
+class WalkingOnExtrem : public HouseTest {
+ protected:
+  void SetUp() override {
+    startGame({.difficulty = Difficulty::extrem, .enemies = false});
+    for (const char* plank : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) object(plank).destroy();
+  }
+};
+
+// A careful player who sees the board ahead keeps to one side of it as he comes through the door. The ways are narrow,
+// but each must stay open: a board that nobody can get past calls them to every day's first steps.
+TEST_F(WalkingOnExtrem, HeCanStepRoundEveryBoardThatLiesInTheWayOfADoorOrTheStair) {
+  const struct {
+    const char* board;
+    Vec3 from;
+    std::vector<Vec3> way;
+    const char* room;
+  } cases[] = {
+      {"Bedroom1Board", {12, 7, 27.6f}, {{14.7f, 7, 27.1f}, {15.6f, 7, 26.4f}, {17.5f, 7, 26.2f}}, "Landing"},
+      {"Bedroom2Board",
+       {12, 7, 12},
+       {{13, 7, 12.8f}, {14.7f, 7, 13.3f}, {15.5f, 7, 13.55f}, {17.5f, 7, 14}},
+       "Landing"},
+      {"Bedroom3Board",
+       {32, 7, 11.5f},
+       {{31, 7, 12.5f}, {29.3f, 7, 12.95f}, {28.4f, 7, 13.2f}, {26.5f, 7, 13}},
+       "Landing"},
+      {"StairFootBoard",
+       {22, 7, 12.5f},
+       {{22, 3.5f, 19}, {22, 0, 24.6f}, {21.8f, 0, 25.4f}, {20.3f, 0, 25.6f}, {19.5f, 0, 27.5f}},
+       "Hall"},
+      {"LivingRoomBoard", {10, 0, 22}, {{6.2f, 0, 18.5f}, {6.2f, 0, 14}}, "DiningRoom"},
+      {"BackHallBoard",
+       {24, 0, 5},
+       {{26, 0, 6.2f}, {27.8f, 0, 6.05f}, {29, 0, 5.8f}, {29.6f, 0, 5.4f}, {32, 0, 5}},
+       "Kitchen"},
+      {"CellarDoorBoard",
+       {25, 0, 18.5f},
+       {{27, 0, 18.2f}, {28.2f, 0, 18.05f}, {29.3f, 0, 17.5f}, {31.5f, 0, 17}},
+       "CellarStair"},
+      {"AtticDoorBoard",
+       {31, 14, 16.5f},
+       {{28.5f, 14, 18.1f}, {27.4f, 14, 18.05f}, {26.2f, 14, 17.6f}, {23, 14, 17.2f}},
+       "CageLoft"},
+  };
+  EnemyAIVetla& enemy = firstEnemy();
+  for (const auto& [board, from, way, room] : cases) {
+    SCOPED_TRACE(board);
+    ASSERT_TRUE(object(board).active());
+    putPlayerUnder(from + worldUp);
+    for (const Vec3 corner : way) walker().walkTo(corner);
+    EXPECT_TRUE(isIn(room)) << "he is at " << describe(feet());
+    EXPECT_FALSE(enemy.vetlaHearObject) << "a board creaked under him";
+    enemy.vetlaHearObject = false;
+  }
 }
 
 /// An agent that hunts at the top speed.
