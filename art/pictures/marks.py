@@ -154,9 +154,14 @@ def daubed(brush, words):
     return np.ones((SIZE, SIZE, 3)), wet
 
 
-def sheet(cells, columns):
+def sheet(cells, columns, white=False):
+    """In 64 steps a channel. A `white` sheet, which its ink tints, keeps its colour at full white, so that the game
+    holds it as its cover alone, in half the room."""
     rows = [np.hstack(cells[start:start + columns]) for start in range(0, len(cells), columns)]
-    return Image.fromarray((np.clip(np.vstack(rows), 0, 1) * 63).round().astype(np.uint8) * 4)
+    steps = (np.clip(np.vstack(rows), 0, 1) * 63).round().astype(np.uint8) * 4
+    if white:
+        steps[..., :3] = 255
+    return Image.fromarray(steps)
 
 
 @picture("stains/marks")
@@ -171,4 +176,4 @@ def marks():
 
 @picture("stains/scrawls")
 def scrawls():
-    return sheet([np.dstack(daubed(Brush(words), words))[:SIZE // 2] for words in SCRAWLS.values()], 2)
+    return sheet([np.dstack(daubed(Brush(words), words))[:SIZE // 2] for words in SCRAWLS.values()], 2, white=True)
