@@ -13,6 +13,8 @@ class Floor {
   void draw();
 
  private:
+  void bindPictures();
+
   gl::Program program_;
   GpuTextures textures_;
   Picture picture_, lightMap_;
