@@ -130,21 +130,33 @@ void Traveller::squareUp(Course& course, const Footprint& door, const NavMesh& m
 void Traveller::giveRoom(Course& course, const Surroundings& around) const {
   const float room = 2 * around.mesh.agentSize().radius;
   const Vec3 right(course.direction.z, 0, -course.direction.x);
+  const Vec3 goal = glm::make_vec3(corridor_.getTarget());
   for (const Traveller& other : around.travellers) {
-    const Vec3 offset = other.agent_.object().position() - *placed_;
+    const Vec3 there = other.agent_.object().position();
+    const Vec3 offset = there - *placed_;
     const float distance = glm::length(offset);
     if (&other == this || distance > sidestepForesight) continue;
     const float ahead = glm::dot(offset, course.direction), aside = glm::dot(offset, right);
-    const bool holdsGoal =
-        !other.agent_.moving() && ground_ == NavMesh::Ground::open &&
-        glm::distance(other.agent_.object().position(), glm::make_vec3(corridor_.getTarget())) < room;
+    // The goal is kept by one who stands on it, or who comes nearer to it first.
+    const bool holdsGoal = ground_ == NavMesh::Ground::open && glm::distance(there, goal) < room &&
+                           (!other.agent_.moving() || glm::distance(there, goal) < glm::distance(*placed_, goal));
     if (holdsGoal && course.distanceLeft < sidestepForesight + room) {
       course.distanceLeft = std::min(course.distanceLeft, distance - room);
-    } else if (!course.atDoor && ahead > -room / 2 && std::abs(aside) < room && course.distanceLeft > room) {
+      continue;
+    }
+    if (ahead <= -room / 2 || std::abs(aside) >= room) continue;
+    if (!course.atDoor && course.distanceLeft > room) {
       const Vec3 veer = right * (aside > 0 ? -1.0f : 1.0f) * (1 - std::abs(aside) / room);
       const Vec3 direction = glm::normalize(course.direction + veer);
-      if (around.mesh.clearLine(spot(), spot().point + direction * room / 2.0f)) course.direction = direction;
+      if (around.mesh.clearLine(spot(), spot().point + direction * room / 2.0f)) {
+        course.direction = direction;
+        continue;
+      }
     }
+    // Where it cannot step round, it keeps a body's room behind one that goes its way or stands with its back to it,
+    // as at a door that the other waits to open.
+    if (ahead > 0 && glm::dot(other.agent_.object().forward(), offset) > 0)
+      course.distanceLeft = std::min(course.distanceLeft, distance - room);
   }
 }
 

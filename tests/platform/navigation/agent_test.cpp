@@ -144,5 +144,39 @@ TEST_F(Agents, PassEachOtherInADoorwayAndShareADestination) {
   EXPECT_NEAR(glm::distance(at(anna()), standing), 1.2f, 0.2f);
 }
 
+// Anna halts at the shut door until she has opened it. Berit, who comes the same way, keeps a body's room behind her
+// rather than walking into her, and stops a body's room from her at the place that they both make for.
+TEST_F(Agents, KeepABodysRoomFromOneWhoWalksOrStandsInTheirWay) {
+  const struct {
+    const char* what;
+    Vec3 anna, berit;
+  } cases[] = {
+      {"behind her at the door", {0, 0, -5}, {0, 0, -7}},
+      {"a little aside", {0.3f, 0, -5}, {-0.4f, 0, -6.5f}},
+      {"abreast of her", {-1, 0, -5}, {1, 0, -5}},
+  };
+  for (const auto& [what, annaStart, beritStart] : cases) {
+    SCOPED_TRACE(what);
+    SetUp();
+    object("Anna").setPosition(annaStart);
+    object("Berit").setPosition(beritStart);
+    float nearest = 100;
+    int halted = 0;
+    for (int step = 0; step < 500; ++step) {
+      anna().setDestination({0, 0, 8});
+      berit().setDestination({0, 0, 8});
+      // At the door she halts for two seconds, then opens it.
+      if (halted < 100 && at(anna()).z > -1.6f && ++halted == 100) openDoor();
+      anna().speed = halted > 0 && halted < 100 ? 0 : 7;
+      runFrame();
+      nearest = std::min(nearest, glm::distance(at(anna()), at(berit())));
+    }
+    EXPECT_EQ(halted, 100);
+    EXPECT_GT(nearest, 0.7f) << "at most she brushes past her once the door is open";
+    EXPECT_NEAR(glm::distance(at(anna()), at(berit())), 1.2f, 0.2f);
+    EXPECT_LT(glm::distance(at(berit()), Vec3(0, 0, 8)), 1.6f);
+  }
+}
+
 }  // namespace
 }  // namespace vetla
