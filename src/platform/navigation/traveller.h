@@ -10,8 +10,9 @@ namespace vetla {
 
 class Physics;
 
-/// The way and the walk of one live agent. Agents step aside for each other but never block each other, so two cannot
-/// jam a doorway, and one that stands is never shoved.
+/// The way and the walk of one live agent. Agents step aside for each other; where they cannot, one waits a body's room
+/// behind another that goes its way. None waits for one that comes at it, so two cannot jam a doorway, and one that
+/// stands is never shoved.
 class Traveller {
  public:
   struct Surroundings {
