@@ -71,8 +71,9 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   device_->world.forgetUnused();
   device_->textures.forgetUnused();
   if (std::exchange(stage_->hasNewRenderers, false)) {
-    device_->world.prepare(stage_->renderers);
-    returnFreedMemory();
+    // What is switched on again, as the model in his hand is at every pick-up, brings nothing new: giving memory back
+    // then would cost its frame about a millisecond for nothing.
+    if (device_->world.prepare(stage_->renderers)) returnFreedMemory();
   } else {
     // The first picture of new things compiles only what it shows, and each frame after it a little of the rest, so
     // that the first comes sooner and no later one stalls. The house opens on its day's title, which hides them.

@@ -104,11 +104,12 @@ class Scissor {
 
 WorldPass::WorldPass(GpuTextures& textures) : textures_(textures), softDot_(makeSoftDot()) {}
 
-void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
+bool WorldPass::prepare(const std::vector<Renderer*>& renderers) {
   std::vector<std::pair<const Renderer*, Mesh>> unseen;
   for (const Renderer* renderer : renderers)
     for (const Mesh& mesh : {renderer->mesh, renderer->farMesh})
       if (mesh && !meshes_.holds(mesh)) unseen.emplace_back(renderer, mesh);
+  if (unseen.empty()) return false;
   std::vector<GpuTextures::Preparing> pictures;
   for (const auto& [renderer, mesh] : unseen) {
     pictures.push_back({static_cast<const Picture&>(renderer->texture), Sampling::tiled});
@@ -121,6 +122,7 @@ void WorldPass::prepare(const std::vector<Renderer*>& renderers) {
     for (std::size_t i = 0; i < mesh->surfaces.size(); ++i)
       rehearsals_.push_back({dress(*renderer, mesh->surfaces[i].material), mesh, i});
   }
+  return true;
 }
 
 void WorldPass::rehearseSome(std::chrono::duration<double> budget) {

@@ -16,8 +16,9 @@ class WorldPass {
   explicit WorldPass(GpuTextures& textures);
 
   /// Uploads all that the renderers will need, so that coming into a room doesn't stall a frame. Their shaders are
-  /// compiled as the next picture needs them, and the rest by `rehearseSome` in the frames after it.
-  void prepare(const std::vector<Renderer*>& renderers);
+  /// compiled as the next picture needs them, and the rest by `rehearseSome` in the frames after it. False if they
+  /// needed nothing new.
+  bool prepare(const std::vector<Renderer*>& renderers);
   /// Compiles the shaders that are still to be rehearsed, for about `budget` and at least one, into the screen.
   void rehearseSome(std::chrono::duration<double> budget);
   bool rehearsing() const { return !rehearsals_.empty(); }
