@@ -9,6 +9,7 @@
 #include "flow/day_cycle.h"
 #include "house/traps/bear_trap.h"
 #include "items/hand_slot.h"
+#include "items/item_kinds.h"
 #include "pilot/deeds.h"
 #include "pilot/senses.h"
 #include "platform/adverts/adverts.h"
@@ -241,6 +242,12 @@ std::string Escapist::whereHeIs() {
   std::string room = "outside every room";
   for (const Object* object : pilot_.scene().allObjects())
     if (const Room* found = object->find<Room>(); found && found->distanceTo(feet) == 0) room = "in " + object->name();
+  // Whether a weapon was of any use to him when it ended.
+  const pickUp& hand = pilot_.object("Player").get<pickUp>();
+  if (const ItemKind* held = hand.held()) {
+    const bool loaded = hand.armborstArrowOK || (hand.haveoldShotgun && hand.oldShotgunLoaded);
+    room += fmt::format(", holding {}{}", held->tag, loaded ? ", loaded" : "");
+  }
   return lastTried_ ? fmt::format("{}, going for {}", room, lastTried_->name()) : room;
 }
 
