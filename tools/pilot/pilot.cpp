@@ -13,6 +13,7 @@
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/graphics.h"
 #include "ui/sensitivity.h"
 
@@ -168,6 +169,10 @@ void Pilot::face(const Object& target) {
 void Pilot::draw() {
   if (!window_) window_ = std::make_unique<Window>(engine_->windowSize(), Window::Mode::unseen);
   engine_->draw();
+  // A game presents each frame, and the driver then lets go of all that drawing it took, such as the vertices of
+  // particles sent afresh at every draw. There is no screen here to present to, so the pilot waits for the frame
+  // instead: else the driver would hold every frame's drawing until something waited, hundreds of megabytes a day.
+  glFinish();
 }
 
 void Pilot::saveShot(const std::filesystem::path& file) {

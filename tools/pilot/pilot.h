@@ -63,7 +63,7 @@ class Pilot {
   /// His eyes and ears, which take note of the enemies after every frame from the first time that they are asked.
   Senses& senses();
 
-  /// Draws the frame, opening an unseen window if there is none yet.
+  /// Draws the frame and waits for the driver to finish it, opening an unseen window if there is none yet.
   void draw();
   void saveShot(const std::filesystem::path& file);
 

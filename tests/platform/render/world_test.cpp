@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -11,6 +12,30 @@ namespace vetla {
 namespace {
 
 using World = DrawingTest;
+
+TEST_F(World, FramesDrawnOneAfterAnotherHoldNoMoreThanTheFirstFew) {
+  host.screenSize = {640, 360};
+  stage(R"(
+- {name: Wall, at: [0, 0, 3], scale: [8, 8, 1], Renderer: {}}
+- name: Sparks
+  at: [0, 0, 2]
+  ParticleEmitter: {rate: 200, lifetime: 1, velocity: [0, 0, 0], spread: [1, 1, 0], glows: true})");
+  const auto megabytesInUse = [] {
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+  };
+  const auto drawFrames = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      runFrame();
+      pilot().draw();
+    }
+  };
+  // A game shows each frame as it is drawn, and the driver lets go of what drawing it needed.
+  drawFrames(10);
+  const double settled = megabytesInUse();
+  drawFrames(200);
+  EXPECT_LT(megabytesInUse() - settled, 1.0);
+}
 
 TEST_F(World, ALightMapMultipliesTheTextureAndLiesTheRightWayUp) {
   stage("- {name: Wall, at: [0, 0, 1], Renderer: {}}");
