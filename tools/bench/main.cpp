@@ -70,6 +70,18 @@ void hearEverything(Pilot& pilot) {
   pilot.afterFrame = [&audio, seconds = pilot.frameSeconds()] { audio.mix(seconds); };
 }
 
+/// As `hearEverything`, and a frame of what he sees is drawn once a second. A game draws every frame, and the memory
+/// holds what drawing makes (the driver's own, the pictures of the cameras, what is seen first); drawing every frame
+/// held no more by the day's end, and made the bench take half as long again.
+void hearAndSeeEverything(Pilot& pilot) {
+  Audio& audio = pilot.engine().audio();
+  const long framesASecond = std::lround(1 / pilot.frameSeconds());
+  pilot.afterFrame = [&pilot, &audio, framesASecond, frames = 0L]() mutable {
+    audio.mix(pilot.frameSeconds());
+    if (++frames % framesASecond == 0) pilot.draw();
+  };
+}
+
 double loadHouse(Pilot& pilot) {
   pilot.draw();  // The window is open long before the house loads.
   const Stopwatch loading;
@@ -142,8 +154,7 @@ Figures measure(const Host& host, const std::string& shots) {
   Pilot pilot(host);
   hearEverything(pilot);
   loadHouse(pilot);
-  // The day is played without drawing; a game draws every frame, and has compiled all that the house shows within its
-  // first seconds, so its memory holds all of that too.
+  // A game has compiled all that the house shows within its first seconds, so its memory holds all of that too.
   while (pilot.engine().graphics().compiling()) pilot.draw();
 
   const float firstDay = pilot.object("GameController").get<startADay>().daysCounter;
@@ -154,7 +165,7 @@ Figures measure(const Host& host, const std::string& shots) {
   const Stopwatch simulating;
   pilot.wait(simulatedSeconds);
   figures.simulationSpeedup = simulatedSeconds / simulating.seconds();
-  hearEverything(pilot);
+  hearAndSeeEverything(pilot);
   loseADay(pilot, firstDay);
   figures.gameMegabytes = peakMegabytes();
 
