@@ -14,6 +14,9 @@ constexpr float ghostFadePerSecond = 0.3f;
 }  // namespace
 
 void startEndScene::start() {
+  // The pause stays on the screen through the escape's darkness, and pressed in the house's last frame it would leave
+  // the clock stopped here, where there is no panel to start it again: the ending would never play nor lead anywhere.
+  clock().timeScale = 1;
   const bool withGhost = settings().getInt(teddyInPlaceKey) == 1;
   setActive({vetla1, cam1}, !withGhost);
   setActive({vetla2, cam2}, withGhost);

@@ -167,5 +167,11 @@ TEST_F(EscapeEnding, HasTheGhostInItOnceTheTeddyIsHomeAndLeadsToTheMenu) {
   }
 }
 
+TEST_F(EscapeEnding, PlaysThoughThePauseWasPressedAsTheHouseWasLeft) {
+  engine().clock().timeScale = 0;
+  load("EndScene");
+  EXPECT_TRUE(runUntil([&] { return scene().name() == "Menu"; }, 20s));
+}
+
 }  // namespace
 }  // namespace vetla
