@@ -180,19 +180,32 @@ TEST(SoundHeader, EveryCommittedSoundMeasuresAsItsDecoderSays) {
   EXPECT_GT(sounds, 100);
 }
 
-/// What the mixer sends out for one sound played head on, fed a frame at a time as the game feeds it.
-std::vector<Vec2> played(const Sound& sound, float streamedSeconds, bool loop, float offsetSeconds, float seconds) {
+struct Playing {
+  Sound sound;
+  float offsetSeconds = 0;
+};
+
+/// What the mixer sends out for sounds played together head on, fed a frame at a time as the game feeds them.
+std::vector<Vec2> played(const std::vector<Playing>& sounds, float streamedSeconds, bool loop, float seconds) {
   constexpr float frame = 1.0f / 30;
   const std::unique_ptr<Mixer> mixer = Mixer::open(SoundOutput::loopback);
   mixer->streamedSeconds = streamedSeconds;
-  const std::unique_ptr<Mixer::Channel> channel = mixer->play(sound, loop, offsetSeconds);
+  std::vector<std::unique_ptr<Mixer::Channel>> channels;
+  for (const Playing& playing : sounds) channels.push_back(mixer->play(playing.sound, loop, playing.offsetSeconds));
+  const Mixer::Arrival arrival{.gain = 1 / float(sounds.size())};
   std::vector<Vec2> samples;
   for (int frames = 0; frames < std::lround(seconds / frame); ++frames) {
-    channel->update({}, loop, false, frame);
+    for (const auto& channel : channels) channel->update(arrival, loop, false, frame);
     mixer->update(frame);
     std::ranges::copy(mixer->render(frame), std::back_inserter(samples));
   }
   return samples;
+}
+
+float furthestApart(const std::vector<Vec2>& some, const std::vector<Vec2>& others) {
+  float furthest = 0;
+  for (std::size_t i = 0; i < some.size(); ++i) furthest = std::max(furthest, glm::length(some[i] - others[i]));
+  return furthest;
 }
 
 TEST(Stream, ALongSoundDecodedAsItPlaysIsTheSameAsOneHeldWholeAcrossItsLoopAndToItsEnd) {
@@ -205,16 +218,28 @@ TEST(Stream, ALongSoundDecodedAsItPlaysIsTheSameAsOneHeldWholeAcrossItsLoopAndTo
   for (const Case& heard : {Case{"ambience/attic", true, 0, 27}, Case{"ambience/forest", true, 20.5f, 6},
                             Case{"music/house", false, 31, 6}}) {
     const Sound sound = assets.sound(heard.name);
-    const std::vector<Vec2> whole = played(sound, 1000, heard.loop, heard.offsetSeconds, heard.seconds);
-    const std::vector<Vec2> streamed = played(sound, 0, heard.loop, heard.offsetSeconds, heard.seconds);
+    const std::vector<Vec2> whole = played({{sound, heard.offsetSeconds}}, 1000, heard.loop, heard.seconds);
+    const std::vector<Vec2> streamed = played({{sound, heard.offsetSeconds}}, 0, heard.loop, heard.seconds);
     ASSERT_EQ(streamed.size(), whole.size());
-    float furthest = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) furthest = std::max(furthest, glm::length(streamed[i] - whole[i]));
-    EXPECT_LT(furthest, 1e-5f) << heard.name;
+    EXPECT_LT(furthestApart(streamed, whole), 1e-5f) << heard.name;
     EXPECT_GT(glm::length(levelOf(whole)), 0.01f) << heard.name;
     const std::vector<Vec2> last(whole.end() - 44100 / 2, whole.end());
     EXPECT_EQ(glm::length(levelOf(last)) < 1e-6f, !heard.loop) << heard.name << " ends, or goes round";
   }
+}
+
+/// Streams take turns to decode, and more of them than the frames have turns for still never run dry.
+TEST(Stream, ManyLongSoundsPlayedTogetherAreTheSameAsThoseHeldWhole) {
+  Assets assets(findGameRoot() / "assets");
+  std::vector<Playing> sounds;
+  for (int i = 0; i < 12; ++i)
+    sounds.push_back(i % 2 == 0 ? Playing{assets.sound("ambience/attic"), 0}
+                                : Playing{assets.sound("ambience/forest"), 20.5f});
+  const std::vector<Vec2> whole = played(sounds, 1000, true, 5);
+  const std::vector<Vec2> streamed = played(sounds, 0, true, 5);
+  ASSERT_EQ(streamed.size(), whole.size());
+  EXPECT_LT(furthestApart(streamed, whole), 1e-5f);
+  EXPECT_GT(glm::length(levelOf(whole)), 0.01f);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ std::vector<float> samplesOf(SoundClip& sound, std::future<std::vector<float>>& 
 /// A long sound, read from its file a quarter of a second at a time, a couple of seconds ahead of the speakers.
 class Mixer::Stream {
  public:
-  Stream(Sound sound, float offsetSeconds) : sound_(std::move(sound)), file_(sound_->file().string()) {
+  Stream(Sound sound, float offsetSeconds, int& spareChunks)
+      : sound_(std::move(sound)), file_(sound_->file().string()), spareChunks_(spareChunks) {
     alGenBuffers(queued, buffers_.data());
     free_.assign(buffers_.begin(), buffers_.end());
     const std::int64_t offset = std::llround(offsetSeconds * float(sound_->sampleRate()));
@@ -100,14 +101,21 @@ class Mixer::Stream {
     ALint played = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
     for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &free_.emplace_back());
-    while (!free_.empty() && decodeInto(free_.back(), loop)) {
+    // Streams that began together use up a chunk each in the same frame: one that is well ahead waits for a frame
+    // with a chunk to spare, so that no frame decodes a chunk of each.
+    while (!free_.empty()) {
+      const bool runningLow = queued - std::ssize(free_) < fewestQueued;
+      if (!runningLow && spareChunks_ == 0) break;
+      if (!decodeInto(free_.back(), loop)) break;
+      if (!runningLow) --spareChunks_;
       alSourceQueueBuffers(source, 1, &free_.back());
       free_.pop_back();
     }
   }
 
  private:
-  static constexpr int queued = 8, leadFrames = 1024;
+  /// Up to a couple of seconds ahead, and never fewer than two chunks, whatever the other streams need.
+  static constexpr int queued = 8, fewestQueued = 2, leadFrames = 1024;
   static constexpr float chunkSeconds = 0.25f;
 
   bool readInto(std::vector<float>& samples, std::int64_t frames) {
@@ -140,6 +148,7 @@ class Mixer::Stream {
 
   Sound sound_;
   SndfileHandle file_;
+  int& spareChunks_;
   std::array<ALuint, queued> buffers_{};
   std::vector<ALuint> free_;
   std::vector<float> head_;
@@ -250,7 +259,8 @@ Mixer::~Mixer() {
 std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float offsetSeconds) {
   if (sound->seconds() > streamedSeconds) {
     if (loop) offsetSeconds = std::fmod(offsetSeconds, sound->seconds());
-    return std::make_unique<Channel>(sound, std::make_unique<Stream>(sound, offsetSeconds), offsetSeconds);
+    return std::make_unique<Channel>(sound, std::make_unique<Stream>(sound, offsetSeconds, spareChunks_),
+                                     offsetSeconds);
   }
   Buffer& buffer = buffers_[sound];
   if (!buffer.id) {
@@ -269,6 +279,7 @@ std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float
 
 void Mixer::update(float seconds) {
   if (std::erase_if(dying_, [seconds](const auto& channel) { return !channel->dieAway(seconds); })) releaseUnused();
+  spareChunks_ = spareChunksPerFrame;
 }
 
 void Mixer::releaseUnused() {

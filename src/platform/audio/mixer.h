@@ -85,6 +85,10 @@ class Mixer {
  private:
   std::map<std::shared_ptr<SoundClip>, Buffer> buffers_;
   std::vector<std::unique_ptr<Channel>> dying_;
+  /// Chunks that the streams may decode in a frame beyond those that keep each from running short. A chunk plays for
+  /// a quarter of a second, so one a frame keeps a dozen streams topped up at 60 frames a second.
+  static constexpr int spareChunksPerFrame = 1;
+  int spareChunks_ = spareChunksPerFrame;
 };
 
 }  // namespace vetla
