@@ -185,16 +185,23 @@ struct Playing {
   float offsetSeconds = 0;
 };
 
+/// How the frames come: at a steady rate, but for one halfway through that takes `stallSeconds`, if any.
+struct Frames {
+  float seconds = 1.0f / 30, stallSeconds = 0;
+};
+
 /// What the mixer sends out for sounds played together head on, fed a frame at a time as the game feeds them.
-std::vector<Vec2> played(const std::vector<Playing>& sounds, float streamedSeconds, bool loop, float seconds) {
-  constexpr float frame = 1.0f / 30;
+std::vector<Vec2> played(const std::vector<Playing>& sounds, float streamedSeconds, bool loop, float seconds,
+                         Frames frames = {}) {
   const std::unique_ptr<Mixer> mixer = Mixer::open(SoundOutput::loopback);
   mixer->streamedSeconds = streamedSeconds;
   std::vector<std::unique_ptr<Mixer::Channel>> channels;
   for (const Playing& playing : sounds) channels.push_back(mixer->play(playing.sound, loop, playing.offsetSeconds));
   const Mixer::Arrival arrival{.gain = 1 / float(sounds.size())};
   std::vector<Vec2> samples;
-  for (int frames = 0; frames < std::lround(seconds / frame); ++frames) {
+  const long count = std::lround(seconds / frames.seconds);
+  for (long index = 0; index < count; ++index) {
+    const float frame = index == count / 2 && frames.stallSeconds > 0 ? frames.stallSeconds : frames.seconds;
     for (const auto& channel : channels) channel->update(arrival, loop, false, frame);
     mixer->update(frame);
     std::ranges::copy(mixer->render(frame), std::back_inserter(samples));
@@ -228,18 +235,22 @@ TEST(Stream, ALongSoundDecodedAsItPlaysIsTheSameAsOneHeldWholeAcrossItsLoopAndTo
   }
 }
 
-/// Streams take turns to decode, and more of them than the frames have turns for still never run dry.
+/// Streams take turns to decode, and a dozen of them never run dry, at a high frame rate or a low one with a long
+/// stall in it.
 TEST(Stream, ManyLongSoundsPlayedTogetherAreTheSameAsThoseHeldWhole) {
   Assets assets(findGameRoot() / "assets");
   std::vector<Playing> sounds;
   for (int i = 0; i < 12; ++i)
     sounds.push_back(i % 2 == 0 ? Playing{assets.sound("ambience/attic"), 0}
                                 : Playing{assets.sound("ambience/forest"), 20.5f});
-  const std::vector<Vec2> whole = played(sounds, 1000, true, 5);
-  const std::vector<Vec2> streamed = played(sounds, 0, true, 5);
-  ASSERT_EQ(streamed.size(), whole.size());
-  EXPECT_LT(furthestApart(streamed, whole), 1e-5f);
-  EXPECT_GT(glm::length(levelOf(whole)), 0.01f);
+  for (const Frames frames : {Frames{1.0f / 60}, Frames{1.0f / 10, 0.6f}}) {
+    SCOPED_TRACE(fmt::format("{:.0f} frames a second", 1 / frames.seconds));
+    const std::vector<Vec2> whole = played(sounds, 1000, true, 5, frames);
+    const std::vector<Vec2> streamed = played(sounds, 0, true, 5, frames);
+    ASSERT_EQ(streamed.size(), whole.size());
+    EXPECT_LT(furthestApart(streamed, whole), 1e-5f);
+    EXPECT_GT(glm::length(levelOf(whole)), 0.01f);
+  }
 }
 
 }  // namespace

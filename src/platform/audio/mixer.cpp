@@ -75,7 +75,7 @@ std::vector<float> samplesOf(SoundClip& sound, std::future<std::vector<float>>& 
 /// A long sound, read from its file a quarter of a second at a time, a couple of seconds ahead of the speakers.
 class Mixer::Stream {
  public:
-  Stream(Sound sound, float offsetSeconds, int& spareChunks)
+  Stream(Sound sound, float offsetSeconds, float& spareChunks)
       : sound_(std::move(sound)), file_(sound_->file().string()), spareChunks_(spareChunks) {
     alGenBuffers(queued, buffers_.data());
     free_.assign(buffers_.begin(), buffers_.end());
@@ -105,9 +105,9 @@ class Mixer::Stream {
     // with a chunk to spare, so that no frame decodes a chunk of each.
     while (!free_.empty()) {
       const bool runningLow = queued - std::ssize(free_) < fewestQueued;
-      if (!runningLow && spareChunks_ == 0) break;
+      if (!runningLow && spareChunks_ < 1) break;
       if (!decodeInto(free_.back(), loop)) break;
-      if (!runningLow) --spareChunks_;
+      if (!runningLow) spareChunks_ -= 1;
       alSourceQueueBuffers(source, 1, &free_.back());
       free_.pop_back();
     }
@@ -148,7 +148,7 @@ class Mixer::Stream {
 
   Sound sound_;
   SndfileHandle file_;
-  int& spareChunks_;
+  float& spareChunks_;
   std::array<ALuint, queued> buffers_{};
   std::vector<ALuint> free_;
   std::vector<float> head_;
@@ -279,7 +279,7 @@ std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float
 
 void Mixer::update(float seconds) {
   if (std::erase_if(dying_, [seconds](const auto& channel) { return !channel->dieAway(seconds); })) releaseUnused();
-  spareChunks_ = spareChunksPerFrame;
+  spareChunks_ = std::max(1.0f, seconds * spareChunksPerSecond);
 }
 
 void Mixer::releaseUnused() {
