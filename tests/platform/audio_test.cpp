@@ -222,8 +222,9 @@ TEST(Stream, ALongSoundDecodedAsItPlaysIsTheSameAsOneHeldWholeAcrossItsLoopAndTo
     float offsetSeconds, seconds;
   };
   Assets assets(findGameRoot() / "assets");
+  // Begun a second in, the stream seeks a short way on from where it read the first frames.
   for (const Case& heard : {Case{"ambience/attic", true, 0, 27}, Case{"ambience/forest", true, 20.5f, 6},
-                            Case{"music/house", false, 31, 6}}) {
+                            Case{"music/house", false, 31, 6}, Case{"music/house", true, 1, 2}}) {
     const Sound sound = assets.sound(heard.name);
     const std::vector<Vec2> whole = played({{sound, heard.offsetSeconds}}, 1000, heard.loop, heard.seconds);
     const std::vector<Vec2> streamed = played({{sound, heard.offsetSeconds}}, 0, heard.loop, heard.seconds);

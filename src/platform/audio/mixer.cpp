@@ -82,7 +82,9 @@ class Mixer::Stream {
     const std::int64_t offset = std::llround(offsetSeconds * float(sound_->sampleRate()));
     const std::int64_t start = std::max<std::int64_t>(0, offset - leadFrames);
     head_.resize(2 * std::size_t(sound_->channels()));
-    if (!readInto(head_, 2) || file_.seek(start, SEEK_SET) != start) {
+    // The decoder, once it has begun, lands a stereo sound some frames short of a place less than a couple of
+    // seconds ahead, and a mono one with its first frames wrong; from the start it finds the place exactly.
+    if (!readInto(head_, 2) || file_.seek(0, SEEK_SET) != 0 || file_.seek(start, SEEK_SET) != start) {
       fail();
       return;
     }
