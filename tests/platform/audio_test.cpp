@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/app/clock.h"
 #include "platform/app/program.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
@@ -185,12 +186,14 @@ struct Playing {
   float offsetSeconds = 0;
 };
 
-/// How the frames come: at a steady rate, but for one halfway through that takes `stallSeconds`, if any.
+/// How the frames come: at a steady rate, but for one that takes `stallSeconds`, if any, `stallAt` seconds in.
 struct Frames {
-  float seconds = 1.0f / 30, stallSeconds = 0;
+  float seconds = 1.0f / 30, stallSeconds = 0, stallAt = 2.5f;
 };
 
-/// What the mixer sends out for sounds played together head on, fed a frame at a time as the game feeds them.
+/// What the mixer sends out for sounds played together head on, fed a frame at a time as the game feeds them: each
+/// frame is told how long the one before it took, as far as the game's clock lets a frame be long, and the speakers
+/// play on for as long as the frame takes.
 std::vector<Vec2> played(const std::vector<Playing>& sounds, float streamedSeconds, bool loop, float seconds,
                          Frames frames = {}) {
   const std::unique_ptr<Mixer> mixer = Mixer::open(SoundOutput::loopback);
@@ -199,11 +202,13 @@ std::vector<Vec2> played(const std::vector<Playing>& sounds, float streamedSecon
   for (const Playing& playing : sounds) channels.push_back(mixer->play(playing.sound, loop, playing.offsetSeconds));
   const Mixer::Arrival arrival{.gain = 1 / float(sounds.size())};
   std::vector<Vec2> samples;
-  const long count = std::lround(seconds / frames.seconds);
+  const long count = std::lround(seconds / frames.seconds), stall = std::lround(frames.stallAt / frames.seconds);
+  float lastFrame = frames.seconds;
   for (long index = 0; index < count; ++index) {
-    const float frame = index == count / 2 && frames.stallSeconds > 0 ? frames.stallSeconds : frames.seconds;
-    for (const auto& channel : channels) channel->update(arrival, loop, false, frame);
-    mixer->update(frame);
+    const float frame = index == stall && frames.stallSeconds > 0 ? frames.stallSeconds : frames.seconds;
+    const float told = std::min(std::exchange(lastFrame, frame), Clock::longestFrame);
+    for (const auto& channel : channels) channel->update(arrival, loop, false, told);
+    mixer->update(told);
     std::ranges::copy(mixer->render(frame), std::back_inserter(samples));
   }
   return samples;
@@ -236,16 +241,16 @@ TEST(Stream, ALongSoundDecodedAsItPlaysIsTheSameAsOneHeldWholeAcrossItsLoopAndTo
   }
 }
 
-/// Streams take turns to decode, and a dozen of them never run dry, at a high frame rate or a low one with a long
-/// stall in it.
+/// Streams take turns to decode, and a dozen begun together never run dry: at a high frame rate, with a frame as long
+/// as a slow phone's just before their first chunks run out, or at a low rate with a long stall in it.
 TEST(Stream, ManyLongSoundsPlayedTogetherAreTheSameAsThoseHeldWhole) {
   Assets assets(findGameRoot() / "assets");
   std::vector<Playing> sounds;
   for (int i = 0; i < 12; ++i)
     sounds.push_back(i % 2 == 0 ? Playing{assets.sound("ambience/attic"), 0}
                                 : Playing{assets.sound("ambience/forest"), 20.5f});
-  for (const Frames frames : {Frames{1.0f / 60}, Frames{1.0f / 10, 0.6f}}) {
-    SCOPED_TRACE(fmt::format("{:.0f} frames a second", 1 / frames.seconds));
+  for (const Frames frames : {Frames{1.0f / 60}, Frames{1.0f / 60, 0.3f, 0.23f}, Frames{1.0f / 10, 0.6f}}) {
+    SCOPED_TRACE(fmt::format("{:.0f} frames a second, one of {} s", 1 / frames.seconds, frames.stallSeconds));
     const std::vector<Vec2> whole = played(sounds, 1000, true, 5, frames);
     const std::vector<Vec2> streamed = played(sounds, 0, true, 5, frames);
     ASSERT_EQ(streamed.size(), whole.size());

@@ -75,8 +75,9 @@ std::vector<float> samplesOf(SoundClip& sound, std::future<std::vector<float>>& 
 /// A long sound, read from its file a quarter of a second at a time, a couple of seconds ahead of the speakers.
 class Mixer::Stream {
  public:
-  Stream(Sound sound, float offsetSeconds, float& spareChunks)
-      : sound_(std::move(sound)), file_(sound_->file().string()), spareChunks_(spareChunks) {
+  Stream(Sound sound, float offsetSeconds, std::vector<Stream*>& streams)
+      : sound_(std::move(sound)), file_(sound_->file().string()), streams_(streams) {
+    streams_.push_back(this);
     alGenBuffers(queued, buffers_.data());
     free_.assign(buffers_.begin(), buffers_.end());
     const std::int64_t offset = std::llround(offsetSeconds * float(sound_->sampleRate()));
@@ -92,27 +93,37 @@ class Mixer::Stream {
     lead_ = int(offset - start);
   }
   Stream(const Stream&) = delete;
-  ~Stream() { alDeleteBuffers(queued, buffers_.data()); }
+  ~Stream() {
+    std::erase(streams_, this);
+    alDeleteBuffers(queued, buffers_.data());
+  }
 
   /// Where in what is queued first the sound is to begin. The frames before it let the source come in midway as it
   /// would in a sound held whole, faded in from what went before.
   int takeLead() { return std::exchange(lead_, 0); }
 
-  /// Takes back what the source has played, and fills it again.
+  /// Takes back what the source has played, and fills it again as far as it must be. Beyond that, a stream waits for
+  /// a chunk to spare, so that streams begun together do not all decode their next chunk in the same frame.
   void feed(ALuint source, bool loop) {
+    source_ = source;
+    loop_ = loop;
     ALint played = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
     for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &free_.emplace_back());
-    // Streams that began together use up a chunk each in the same frame: one that is well ahead waits for a frame
-    // with a chunk to spare, so that no frame decodes a chunk of each.
-    while (!free_.empty()) {
-      const bool runningLow = queued - std::ssize(free_) < fewestQueued;
-      if (!runningLow && spareChunks_ < 1) break;
-      if (!decodeInto(free_.back(), loop)) break;
-      if (!runningLow) spareChunks_ -= 1;
-      alSourceQueueBuffers(source, 1, &free_.back());
-      free_.pop_back();
+    while (chunksAhead() < fewestQueued && queueNext()) {
     }
+  }
+
+  int chunksAhead() const { return queued - int(std::ssize(free_)); }
+  /// Whether it can take another chunk now that it has been fed.
+  bool hasRoom() const { return source_ && !free_.empty() && !ended_; }
+
+  /// Decodes the next chunk onto the source. False if there is no more, or no room for it.
+  bool queueNext() {
+    if (free_.empty() || !decodeInto(free_.back(), loop_)) return false;
+    alSourceQueueBuffers(source_, 1, &free_.back());
+    free_.pop_back();
+    return true;
   }
 
  private:
@@ -150,7 +161,9 @@ class Mixer::Stream {
 
   Sound sound_;
   SndfileHandle file_;
-  float& spareChunks_;
+  std::vector<Stream*>& streams_;
+  ALuint source_ = 0;
+  bool loop_ = false;
   std::array<ALuint, queued> buffers_{};
   std::vector<ALuint> free_;
   std::vector<float> head_;
@@ -261,8 +274,7 @@ Mixer::~Mixer() {
 std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float offsetSeconds) {
   if (sound->seconds() > streamedSeconds) {
     if (loop) offsetSeconds = std::fmod(offsetSeconds, sound->seconds());
-    return std::make_unique<Channel>(sound, std::make_unique<Stream>(sound, offsetSeconds, spareChunks_),
-                                     offsetSeconds);
+    return std::make_unique<Channel>(sound, std::make_unique<Stream>(sound, offsetSeconds, streams_), offsetSeconds);
   }
   Buffer& buffer = buffers_[sound];
   if (!buffer.id) {
@@ -281,7 +293,16 @@ std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float
 
 void Mixer::update(float seconds) {
   if (std::erase_if(dying_, [seconds](const auto& channel) { return !channel->dieAway(seconds); })) releaseUnused();
-  spareChunks_ = std::max(1.0f, seconds * spareChunksPerSecond);
+  // One at a time to whichever is furthest behind, so that streams begun together all draw away from running dry,
+  // rather than the first filling up while the last keep barely ahead.
+  for (int spare = int(std::max(1.0f, seconds * spareChunksPerSecond)); spare > 0;) {
+    Stream* behind = nullptr;
+    for (Stream* stream : streams_)
+      if (stream->hasRoom() && (!behind || stream->chunksAhead() < behind->chunksAhead())) behind = stream;
+    if (!behind) break;
+    // One that has run out has no room left.
+    if (behind->queueNext()) --spare;
+  }
 }
 
 void Mixer::releaseUnused() {

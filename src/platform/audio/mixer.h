@@ -85,12 +85,13 @@ class Mixer {
  private:
   std::map<std::shared_ptr<SoundClip>, Buffer> buffers_;
   std::vector<std::unique_ptr<Channel>> dying_;
+  /// Each stream while it lives, for the chunks to spare to go to whichever is furthest behind.
+  std::vector<Stream*> streams_;
   /// Chunks that the streams may decode in a frame beyond those that keep each from running short: at least one, and
   /// more as the frame is longer, none saved for later frames. A chunk plays for a quarter of a second, so this is
   /// twice what a dozen streams use at any frame rate: a slow one still keeps them a couple of seconds ahead, against
   /// a long frame, and at 60 a second no frame decodes more than one.
   static constexpr float spareChunksPerSecond = 96;
-  float spareChunks_ = 1;
 };
 
 }  // namespace vetla
