@@ -186,9 +186,11 @@ struct Playing {
   float offsetSeconds = 0;
 };
 
-/// How the frames come: at a steady rate, but for one that takes `stallSeconds`, if any, `stallAt` seconds in.
+/// How the frames come: at a steady rate, but for one that takes `stallSeconds`, if any, `stallAt` seconds in. The
+/// sounds may begin with a scene, just loaded.
 struct Frames {
   float seconds = 1.0f / 30, stallSeconds = 0, stallAt = 2.5f;
+  bool afterLoad = false;
 };
 
 /// What the mixer sends out for sounds played together head on, fed a frame at a time as the game feeds them: each
@@ -198,6 +200,7 @@ std::vector<Vec2> played(const std::vector<Playing>& sounds, float streamedSecon
                          Frames frames = {}) {
   const std::unique_ptr<Mixer> mixer = Mixer::open(SoundOutput::loopback);
   mixer->streamedSeconds = streamedSeconds;
+  if (frames.afterLoad) mixer->fillStreamsNextFrame();
   std::vector<std::unique_ptr<Mixer::Channel>> channels;
   for (const Playing& playing : sounds) channels.push_back(mixer->play(playing.sound, loop, playing.offsetSeconds));
   const Mixer::Arrival arrival{.gain = 1 / float(sounds.size())};
@@ -242,14 +245,16 @@ TEST(Stream, ALongSoundDecodedAsItPlaysIsTheSameAsOneHeldWholeAcrossItsLoopAndTo
 }
 
 /// Streams take turns to decode, and a dozen begun together never run dry: at a high frame rate, with a frame as long
-/// as a slow phone's just before their first chunks run out, or at a low rate with a long stall in it.
+/// as a slow phone's just before their first chunks run out, with a scene's first picture as long as a loaded
+/// machine's after they begin, or at a low rate with a long stall in it.
 TEST(Stream, ManyLongSoundsPlayedTogetherAreTheSameAsThoseHeldWhole) {
   Assets assets(findGameRoot() / "assets");
   std::vector<Playing> sounds;
   for (int i = 0; i < 12; ++i)
     sounds.push_back(i % 2 == 0 ? Playing{assets.sound("ambience/attic"), 0}
                                 : Playing{assets.sound("ambience/forest"), 20.5f});
-  for (const Frames frames : {Frames{1.0f / 60}, Frames{1.0f / 60, 0.3f, 0.23f}, Frames{1.0f / 10, 0.6f}}) {
+  for (const Frames frames :
+       {Frames{1.0f / 60}, Frames{1.0f / 60, 0.3f, 0.23f}, Frames{1.0f / 60, 0.9f, 0, true}, Frames{1.0f / 10, 0.6f}}) {
     SCOPED_TRACE(fmt::format("{:.0f} frames a second, one of {} s", 1 / frames.seconds, frames.stallSeconds));
     const std::vector<Vec2> whole = played(sounds, 1000, true, 5, frames);
     const std::vector<Vec2> streamed = played(sounds, 0, true, 5, frames);

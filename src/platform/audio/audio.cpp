@@ -126,7 +126,9 @@ void Audio::stopAll(const AudioSource* source) {
 
 void Audio::leaveScene() {
   stopAll(nullptr);
-  if (mixer_) mixer_->releaseUnused();
+  if (!mixer_) return;
+  mixer_->releaseUnused();
+  mixer_->fillStreamsNextFrame();
 }
 
 bool Audio::isHeld(const Voice& voice) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sndfile.hh>
 #include <span>
 
@@ -293,9 +294,11 @@ std::unique_ptr<Mixer::Channel> Mixer::play(const Sound& sound, bool loop, float
 
 void Mixer::update(float seconds) {
   if (std::erase_if(dying_, [seconds](const auto& channel) { return !channel->dieAway(seconds); })) releaseUnused();
+  const int spareChunks = std::exchange(fillStreams_, false) ? std::numeric_limits<int>::max()
+                                                             : int(std::max(1.0f, seconds * spareChunksPerSecond));
   // One at a time to whichever is furthest behind, so that streams begun together all draw away from running dry,
   // rather than the first filling up while the last keep barely ahead.
-  for (int spare = int(std::max(1.0f, seconds * spareChunksPerSecond)); spare > 0;) {
+  for (int spare = spareChunks; spare > 0;) {
     Stream* behind = nullptr;
     for (Stream* stream : streams_)
       if (stream->hasRoom() && (!behind || stream->chunksAhead() < behind->chunksAhead())) behind = stream;

@@ -66,6 +66,8 @@ class Mixer {
   void update(float seconds);
   /// Lets go of the sounds that nothing else holds.
   void releaseUnused();
+  /// The first pictures of a scene take long, so in the frame after its load the streams it begins with fill up.
+  void fillStreamsNextFrame() { fillStreams_ = true; }
   std::vector<Vec2> render(float seconds);
 
  private:
@@ -92,6 +94,7 @@ class Mixer {
   /// twice what a dozen streams use at any frame rate: a slow one still keeps them a couple of seconds ahead, against
   /// a long frame, and at 60 a second no frame decodes more than one.
   static constexpr float spareChunksPerSecond = 96;
+  bool fillStreams_ = false;
 };
 
 }  // namespace vetla
