@@ -142,6 +142,7 @@ void WorldPass::rehearseSome(std::chrono::duration<double> budget) {
 
 /// A driver finishes compiling a shader only when something is drawn with it, so this draws a triangle of no size.
 void WorldPass::rehearse(const Rehearsal& rehearsal) {
+  forgetBindings();
   const Setting nowhere{.worldToClip = Mat4(0)};
   setState(rehearsal.draw, nowhere);
   setShader(rehearsal.draw, nowhere);
@@ -149,6 +150,7 @@ void WorldPass::rehearse(const Rehearsal& rehearsal) {
 }
 
 void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts) {
+  forgetBindings();
   const View view = viewOf(camera);
   const Setting setting{view.worldToClip, !camera.drawsToScreen(), hazeRampsOf(camera, fog), fog.color,
                         camera.background};
@@ -195,23 +197,47 @@ void WorldPass::setState(const Draw& draw, const Setting& setting) {
                         GL_ZERO, GL_ONE);
 }
 
+namespace {
+
+/// Whether `value` is new to what `held` holds, which then holds it.
+template <class T>
+bool changes(std::optional<T>& held, const T& value) {
+  if (held == value) return false;
+  held = value;
+  return true;
+}
+
+}  // namespace
+
 void WorldPass::setShader(const Draw& draw, const Setting& setting) {
-  if (draw.texture) textures_.bind(WorldShader::pictureUnit, draw.texture, Sampling::tiled);
-  if (draw.lightMap) textures_.bind(WorldShader::lightMapUnit, draw.lightMap, Sampling::flat);
+  const auto bind = [&](int unit, const Picture& picture, Sampling sampling) {
+    if (!picture || std::exchange(bound_[unit], picture.get()) == picture.get()) return;
+    textures_.bind(unit, picture, sampling);
+  };
+  bind(WorldShader::pictureUnit, draw.texture, Sampling::tiled);
+  bind(WorldShader::lightMapUnit, draw.lightMap, Sampling::flat);
 
   const ShaderFeatures features = compiledFor(draw.features);
-  const WorldShader& shader = shaders_.try_emplace(features, features).first->second;
-  shader.program.use();
-  glUniform1i(shader.lit, draw.features.lighting == Lighting::probes);
-  glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, glm::value_ptr(setting.worldToClip * draw.toWorld));
-  glUniformMatrix4fv(shader.toWorld, 1, GL_FALSE, glm::value_ptr(draw.toWorld));
-  glUniform4f(shader.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-  glUniform3fv(shader.ambientCube, draw.light.size(), glm::value_ptr(draw.light.front()));
-  glUniform2fv(shader.textureOffset, 1, glm::value_ptr(draw.textureOffset));
-  glUniform4fv(shader.lightMapScaleOffset, 1, glm::value_ptr(draw.lightMapScaleOffset));
-  glUniform4fv(shader.hazeRamps, 1, glm::value_ptr(setting.hazeRamps));
-  glUniform3f(shader.fogColor, setting.fogColor.r, setting.fogColor.g, setting.fogColor.b);
-  glUniform3f(shader.background, setting.background.r, setting.background.g, setting.background.b);
+  WorldShader& shader = shaders_.try_emplace(features, features).first->second;
+  if (std::exchange(using_, &shader) != &shader) shader.program.use();
+  WorldShader::Held& held = shader.held;
+  if (changes(held.lit, draw.features.lighting == Lighting::probes)) glUniform1i(shader.lit, *held.lit);
+  if (changes(held.toClip, setting.worldToClip * draw.toWorld))
+    glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, glm::value_ptr(*held.toClip));
+  if (changes(held.toWorld, draw.toWorld))
+    glUniformMatrix4fv(shader.toWorld, 1, GL_FALSE, glm::value_ptr(draw.toWorld));
+  if (changes(held.tint, draw.tint)) glUniform4f(shader.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+  if (changes(held.ambientCube, draw.light))
+    glUniform3fv(shader.ambientCube, draw.light.size(), glm::value_ptr(draw.light.front()));
+  if (changes(held.textureOffset, draw.textureOffset))
+    glUniform2fv(shader.textureOffset, 1, glm::value_ptr(draw.textureOffset));
+  if (changes(held.lightMapScaleOffset, draw.lightMapScaleOffset))
+    glUniform4fv(shader.lightMapScaleOffset, 1, glm::value_ptr(draw.lightMapScaleOffset));
+  if (changes(held.hazeRamps, setting.hazeRamps)) glUniform4fv(shader.hazeRamps, 1, glm::value_ptr(setting.hazeRamps));
+  if (changes(held.fogColor, setting.fogColor))
+    glUniform3f(shader.fogColor, setting.fogColor.r, setting.fogColor.g, setting.fogColor.b);
+  if (changes(held.background, setting.background))
+    glUniform3f(shader.background, setting.background.r, setting.background.g, setting.background.b);
 }
 
 void WorldPass::submit(const Draw& draw, DrawCounts& counts) {

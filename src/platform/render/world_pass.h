@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -47,6 +48,11 @@ class WorldPass {
   void setState(const Draw& draw, const Setting& setting);
   void setShader(const Draw& draw, const Setting& setting);
   void submit(const Draw& draw, DrawCounts& counts);
+  /// Other passes use programs and pictures of their own between this one's draws.
+  void forgetBindings() {
+    using_ = nullptr;
+    bound_ = {};
+  }
 
   GpuTextures& textures_;
   GpuMeshes meshes_;
@@ -54,6 +60,8 @@ class WorldPass {
   std::deque<Rehearsal> rehearsals_;
   gl::Triangles quads_{GpuVertex::attributes};
   Picture softDot_;
+  const WorldShader* using_ = nullptr;
+  std::array<const Texture*, 2> bound_{};
 };
 
 }  // namespace vetla

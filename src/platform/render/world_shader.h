@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <compare>
+#include <optional>
 
 #include "platform/render/gl.h"
+#include "platform/scene/math.h"
 
 namespace vetla {
 
@@ -43,6 +46,17 @@ struct WorldShader {
   GLint hazeRamps = program.uniform("hazeRamps");
   GLint fogColor = program.uniform("fogColor");
   GLint background = program.uniform("background");
+
+  /// What its uniforms hold, so that a draw sets only those that change: a driver may take each call as a change.
+  struct Held {
+    std::optional<bool> lit;
+    std::optional<Mat4> toClip, toWorld;
+    std::optional<Color> tint, fogColor, background;
+    std::optional<std::array<Vec3, 6>> ambientCube;
+    std::optional<Vec2> textureOffset;
+    std::optional<Vec4> lightMapScaleOffset, hazeRamps;
+  };
+  Held held;
 };
 
 }  // namespace vetla

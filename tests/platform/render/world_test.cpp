@@ -37,6 +37,30 @@ TEST_F(World, FramesDrawnOneAfterAnotherHoldNoMoreThanTheFirstFew) {
   EXPECT_LT(megabytesInUse() - settled, 1.0);
 }
 
+TEST_F(World, ThingsThatShareAShaderOrAPictureEachKeepTheirOwnColourFrameAfterFrame) {
+  stage(R"(
+- {name: Left, at: [-1.2, 0, 3], Renderer: {shader: unlit}}
+- {name: Middle, at: [0, 0, 3], Renderer: {shader: unlit, color: [0, 1, 0]}}
+- {name: Right, at: [1.2, 0, 3], Renderer: {shader: unlit}})");
+  const Picture plain = pictureOf(1, {white}), bluish = pictureOf(1, {blue}), dim = pictureOf(1, {grey(0.5f)});
+  get<Renderer>("Left").texture = get<Renderer>("Middle").texture = plain;
+  get<Renderer>("Right").texture = bluish;
+  EXPECT_THAT(seen(30), Looks(white));
+  EXPECT_THAT(seen(50), Looks(green));
+  EXPECT_THAT(seen(70), Looks(blue));
+
+  // The next frame's changes, after one with text over the world, which is drawn by its own shader and pictures.
+  graphics().draw([](Painter& painter) { painter.drawText("H", {0, 0, 10, 10}, {.size = 10}); });
+  get<Renderer>("Left").color = red;
+  get<Renderer>("Middle").texture = dim;
+  get<Renderer>("Right").texture = plain;
+  object("Eye").setPosition({0.6f, 0, 0});
+  runFrame();
+  EXPECT_THAT(seen(20), Looks(red));
+  EXPECT_THAT(seen(40), Looks(Color{0, 0.5f, 0}));
+  EXPECT_THAT(seen(60), Looks(white));
+}
+
 TEST_F(World, ALightMapMultipliesTheTextureAndLiesTheRightWayUp) {
   stage("- {name: Wall, at: [0, 0, 1], Renderer: {}}");
   Renderer& wall = get<Renderer>("Wall");
