@@ -1,6 +1,8 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
@@ -74,8 +76,36 @@ DrawList::DrawList(const Stage& stage, const View& view, GpuMeshes& meshes, Pict
       seenRooms_(floorPlan_.seenFrom(view.eye, view.worldToClip)) {
   for (const Renderer* renderer : stage.renderers) addMesh(*renderer);
   for (const ParticleEmitter* emitter : stage.emitters) addParticles(*emitter);
+  groupLooseThings();
   // A fading figure's depth goes in before its colour, so that only its nearest side shows.
   std::ranges::stable_sort(draws_, {}, [](const Draw& draw) { return std::pair(draw.order, !draw.depthOnly); });
+}
+
+/// Each change of shader or picture between two draws is a change of state, which a phone's graphics chip pays for
+/// more than the software driver does; and loose things seldom hide much of one another: they hide the room behind
+/// them, which is drawn after them all.
+void DrawList::groupLooseThings() {
+  using Group = std::tuple<int, ShaderFeatures, bool, const Texture*, const Texture*>;
+  const auto groupOf = [](const Draw& draw) {
+    return Group(draw.order.queue, compiledFor(draw.features), draw.doubleSided, draw.texture.get(),
+                 draw.lightMap.get());
+  };
+  // What he holds is a few draws, whose parts meet closely: they keep their order.
+  const auto loose = [](const Draw& draw) {
+    return draw.order.layer == Layer::world && draw.order.pass == Pass::solid && draw.order.room < 0;
+  };
+  std::map<Group, std::pair<float, int>> nearest;
+  for (const Draw& draw : draws_)
+    if (loose(draw)) {
+      auto& [distance, number] = nearest.try_emplace(groupOf(draw), draw.order.rank, int(nearest.size())).first->second;
+      distance = std::min(distance, draw.order.rank);
+    }
+  for (Draw& draw : draws_)
+    if (loose(draw)) {
+      const auto [distance, number] = nearest.at(groupOf(draw));
+      draw.order.withinGroup = std::exchange(draw.order.rank, distance);
+      draw.order.group = number;
+    }
 }
 
 bool DrawList::coversView() const {

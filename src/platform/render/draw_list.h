@@ -38,6 +38,10 @@ struct Draw {
     int queue = 0;
     int room = 0;
     float rank = 0;
+    /// Loose solid things that share a shader and pictures go together, the group as near as its nearest and each of
+    /// them by its own distance within it.
+    int group = 0;
+    float withinGroup = 0;
 
     // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the comparison with 0 that this writes.
     auto operator<=>(const Order&) const = default;
@@ -91,6 +95,7 @@ class DrawList {
   void addMesh(const Renderer& renderer);
   void addShadow(const Bounds& caster, float radius, float strength);
   void addParticles(const ParticleEmitter& emitter);
+  void groupLooseThings();
 
   const FloorPlan& floorPlan_;
   View view_;
