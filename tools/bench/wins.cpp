@@ -17,12 +17,17 @@
 #include <vector>
 
 #include "bench/stopwatch.h"
+#include "enemy/vetla.h"
 #include "flow/day_cycle.h"
 #include "flow/difficulty.h"
 #include "flow/exit_door.h"
 #include "pilot/escapist.h"
+#include "pilot/senses.h"
 #include "platform/app/log.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/room.h"
 #include "platform/settings/settings.h"
+#include "player/controller.h"
 
 namespace vetla {
 namespace {
@@ -97,7 +102,75 @@ std::vector<Game> gamesFor(WinsChoice choice) {
   return games;
 }
 
-Outcome play(const Host& base, const Game& game) {
+std::string roomOf(Scene& scene, Vec3 feet) {
+  for (const Object* object : scene.allObjects())
+    if (const Room* found = object->find<Room>(); found && found->distanceTo(feet) == 0) return object->name();
+  return "outside";
+}
+
+/// For `--tell`: what each of them was about when she began to hunt him, and what he knew of her then.
+class Sightings {
+ public:
+  explicit Sightings(Pilot& pilot) : pilot_(pilot) {}
+
+  void look() {
+    const double now = pilot_.engine().clock().realTime;
+    for (int index = 0; index < Senses::enemies; ++index) {
+      const Ref<Object> body = pilot_.scene().find(index == 0 ? firstEnemyName : secondEnemyName);
+      if (!body) continue;
+      const auto& enemy = body->get<EnemyAIVetla>();
+      Past& past = past_[index];
+      if (enemy.vetlaSeeDoor || enemy.vetlaSeeLockedDoor) past.atDoor = now;
+      if (enemy.seeStairs) past.onStair = now;
+      if (enemy.huntPlayer && !past.hunting) tell(index, enemy, past, now);
+      past.hunting = enemy.huntPlayer;
+      if (!enemy.huntPlayer) past.doing = doing(enemy);
+    }
+  }
+
+ private:
+  struct Past {
+    bool hunting = false;
+    std::string doing;
+    double atDoor = -100, onStair = -100;
+  };
+
+  static std::string doing(const EnemyAIVetla& enemy) {
+    if (enemy.startTimerSearch) return "searching";
+    if (enemy.vetlaHearObject) return "going to a noise";
+    if (enemy.waypointStop) return "waiting at " + (enemy.target ? enemy.target->name() : std::string("?"));
+    return "walking to " + (enemy.target ? enemy.target->name() : std::string("?"));
+  }
+
+  void tell(int index, const EnemyAIVetla& enemy, const Past& past, double now) {
+    Object& player = pilot_.object("Player");
+    const Vec3 him = player.get<CharacterController>().feet(), her = enemy.object().position();
+    const Vec3 toHim = horizontal(him - her);
+    const float facing = glm::dot(normalizedOrZero(horizontal(enemy.object().forward())), normalizedOrZero(toHim));
+    const float speed = glm::length(horizontal(player.get<CharacterController>().velocity()));
+    const bool low = player.get<FPSControllerNEW>().playerCrouch;
+    std::string known = "never had an inkling of her today";
+    if (const std::optional<Impression>& impression = pilot_.senses().of(index))
+      known = fmt::format("{} her {:.1f} s before, {:.0f} from him", impression->seen ? "saw" : "heard",
+                          impression->age(now), levelDistance(impression->feet, him));
+    std::string noise;
+    if (const std::optional<Impression>& last = pilot_.senses().lastNoise(); last && last->age(now) < 30)
+      noise = fmt::format("; a noise {:.0f} s before, {}, {:.0f} from him", last->age(now),
+                          pilot_.senses().lastNoiseHis() ? "his" : "not his", levelDistance(last->feet, him));
+    log::info(
+        "win, at {:.1f} s: enemy {} hunts him: he in {} at ({:.1f} {:.1f} {:.1f}) {}, {:.1f} a s; she in {} at ({:.1f} "
+        "{:.1f} {:.1f}), {:.1f} off, {:.0f} above him, facing {:.2f} toward him, was {}{}{}; he {}{}",
+        now, index, roomOf(pilot_.scene(), him), him.x, him.y, him.z, low ? "crouching" : "standing", speed,
+        roomOf(pilot_.scene(), her), her.x, her.y, her.z, glm::distance(him, her), her.y - him.y, facing, past.doing,
+        now - past.atDoor < 3 ? ", at a door lately" : "", now - past.onStair < 3 ? ", on a stair lately" : "", known,
+        noise);
+  }
+
+  Pilot& pilot_;
+  std::array<Past, Senses::enemies> past_;
+};
+
+Outcome play(const Host& base, const Game& game, bool tell) {
   Outcome outcome;
   const Stopwatch stopwatch;
   Host host = base;
@@ -110,8 +183,11 @@ Outcome play(const Host& base, const Game& game) {
   settings.setInt("twoLocksOnOff", game.setUp.allLocks);
   pilot.scene().load("Scene");
   Escapist escapist(pilot);
+  std::optional<Sightings> sightings;
+  if (tell) sightings.emplace(pilot);
   // How far he got, which a game lost near the end shows as well as one lost at the start.
-  pilot.onlooker = [&pilot, &outcome, door = Ref<CheckTheExitDoor>()]() mutable {
+  pilot.onlooker = [&pilot, &outcome, &sightings, door = Ref<CheckTheExitDoor>()]() mutable {
+    if (sightings) sightings->look();
     if (!door) door = pilot.scene().findComponent<CheckTheExitDoor>();
     if (!door) return;
     const int off = door->lampa1ok + door->lampa2ok + door->planka1Bort + door->planka2Bort + door->hangLockBort +
@@ -147,7 +223,7 @@ void work(const Host& host, const std::vector<Game>& games, const Board& board, 
     });
   for (int index; (index = (*board.next)++) < int(games.size());) {
     const Game& game = games[index];
-    const Outcome outcome = play(host, game);
+    const Outcome outcome = play(host, game, tell);
     board.outcomes[index] = outcome;
     fmt::print(progress, "{:>4}/{} {} seed {}: {} on day {} with {} locks off, {:.0f} s of play in {:.0f} s{}{}\n",
                index + 1, games.size(), game.setUp.name(), game.seed, outcome.won ? "won" : "lost", outcome.days,
