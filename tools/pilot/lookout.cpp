@@ -89,15 +89,39 @@ std::optional<Vec3> Lookout::noiseThatCalls() {
   constexpr float longestWalk = 60, searchSeconds = 8;
   // A board that creaked under him calls them as surely as one he stepped on to call them, if anyone is about.
   if (const std::optional<Impression>& noise = pilot_.senses().lastNoise();
-      noise && pilot_.senses().lastNoiseHis() && (!lure_ || noise->when > lure_->when) && anyoneAbout())
+      noise && pilot_.senses().lastNoiseHis() && (!lure_ || noise->when > lure_->when) && anyoneAbout()) {
+    // What he dropped or stepped on to call them makes its noise a moment later.
+    constexpr double meantWithin = 3;
     lure_ = *noise;
+    lureMeant_ = noise->when - lastMeantLure_ < meantWithin;
+  }
   if (!lure_) return {};
   const float speed = std::max(pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed, leastSpeed);
   if (lure_->age(pilot_.engine().clock().realTime) > longestWalk / speed + searchSeconds) return {};
   return lure_->feet;
 }
 
-void Lookout::expectThemAt(Vec3 noise) { lure_ = Impression{.feet = noise, .when = pilot_.engine().clock().realTime}; }
+void Lookout::expectThemAt(Vec3 noise) {
+  lastMeantLure_ = pilot_.engine().clock().realTime;
+  lure_ = Impression{.feet = noise, .when = lastMeantLure_};
+  lureMeant_ = true;
+}
+
+// A noise that he made without meaning to, or that his errand made, calls them both at a run, from wherever they are:
+// he goes in where he is hidden before they come, and waits out their search there. One that he made to call them
+// away he uses instead.
+bool Lookout::hideFromTheirComing(const FloorGrid::Distances& ways) {
+  constexpr float farthest = 22, soonAfter = 6;
+  const std::optional<Vec3> noise = noiseThatCalls();
+  if (!noise || lureMeant_ || pilot_.senses().hunted() || lure_->when == hidFrom_ ||
+      lure_->age(pilot_.engine().clock().realTime) > soonAfter)
+    return false;
+  hidFrom_ = lure_->when;
+  const std::optional<Hide> place = hidingPlaceNear(ways, farthest);
+  if (!place) return false;
+  log::info("win, at {:.1f} s: hides from those his noise calls", pilot_.engine().clock().realTime);
+  return hideIn(*place, ways);
+}
 
 bool Lookout::atRisk() {
   if (enemiesAbout().empty() && !noiseThatCalls()) return false;
@@ -125,6 +149,7 @@ bool Lookout::sneakUpTo(Object& thing) {
     const Cell here = grid_->at(feet());
 
     const FloorGrid::Distances ways = safeWays(here);
+    if (hideFromTheirComing(ways)) return false;
     // From a nook that the lattice does not join to the rest, he goes his own way, and minds them as he goes.
     if (!std::isfinite(ways.to[goal]) && leeway(here, INFINITY) > 0 &&
         !std::isfinite(grid_->spread({{here}}, INFINITY, noToll).to[goal]))
@@ -251,8 +276,7 @@ Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression&
 }
 
 Lookout::Threat Lookout::searcherAt(Vec3 feet) {
-  // A noise may come from a shelf or a wall: she stands on the floor below it.
-  const Cell cell = grid_->at(feet);
+  const Cell cell = floorBelow(feet);
   const Vec3 herFeet = cell == FloorGrid::none ? feet : grid_->pointOf(cell);
   return {.distanceTo = grid_->spread(reachFrom(herFeet, 0), comfortableDistance, noToll).to,
           .speed = 0,
@@ -265,7 +289,7 @@ Lookout::Threat Lookout::searcherAt(Vec3 feet) {
 
 std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla& enemy, const Impression& impression) {
   constexpr float eyeSpacing = 5;
-  const Cell from = grid_->at(impression.feet), to = grid_->at(noise);
+  const Cell from = grid_->at(impression.feet), to = floorBelow(noise);
   if (from == FloorGrid::none || to == FloorGrid::none || !lure_) return {};
   // She set off when she heard it, or from where he last knew her to be.
   const double setOff = std::max(impression.when, lure_->when);
@@ -291,6 +315,15 @@ std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla&
                 .facing = std::nullopt,
                 .sees = std::vector<signed char>(grid_->size(), -1),
                 .awaited = true};
+}
+
+// A noise may come from a shelf, a wall or a lever: she walks to the floor nearest it.
+Lookout::Cell Lookout::floorBelow(Vec3 noise) {
+  constexpr float farthest = 4;
+  if (const Cell cell = grid_->at(noise); cell != FloorGrid::none) return cell;
+  const std::vector<Cell> cells = grid_->around(noise, farthest);
+  if (cells.empty()) return FloorGrid::none;
+  return std::ranges::min(cells, {}, [&](Cell cell) { return glm::distance(grid_->pointOf(cell), noise); });
 }
 
 // She reaches over tables and banisters.
@@ -443,8 +476,7 @@ bool Lookout::betterStayHidden() {
   return noise && noise->age(now) < noiseLately && glm::distance(noise->feet, here) < nearEnough;
 }
 
-std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways) {
-  constexpr float farthest = 14;
+std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways, float farthest) {
   constexpr std::pair<std::string_view, std::string_view> places[] = {
       {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
       {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},

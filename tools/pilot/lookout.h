@@ -80,6 +80,7 @@ class Lookout {
   Threat searcherAt(Vec3 feet);
   /// One whom a noise calls, on what is left of her way to it, if she is not there yet.
   std::optional<Threat> comingTo(Vec3 noise, const EnemyAIVetla& enemy, const Impression& impression);
+  Cell floorBelow(Vec3 noise);
   /// Who could be anywhere near her, and how far she can go from there.
   std::vector<FloorGrid::Start> reachFrom(Vec3 feet, float guess);
   bool inSight(const Threat& threat, Cell cell) const;
@@ -93,7 +94,9 @@ class Lookout {
   Cell bestRefuge(const FloorGrid::Distances& ways, Cell from);
   /// One that he can reach unseen before they come: once she has followed him to it, she looks inside. While she
   /// hunts him, one that she would not come to before she gives him up.
-  std::optional<Hide> hidingPlaceNear(const FloorGrid::Distances& ways);
+  std::optional<Hide> hidingPlaceNear(const FloorGrid::Distances& ways, float farthest = 14);
+  /// Right after a noise of his that calls them, he hides if he can. True if he went in.
+  bool hideFromTheirComing(const FloorGrid::Distances& ways);
   /// False if it came to nothing.
   bool hideIn(const Hide& place, const FloorGrid::Distances& ways);
   bool onHisRounds();
@@ -117,6 +120,8 @@ class Lookout {
   Cell here_ = FloorGrid::none;
   bool lowHere_ = false;  ///< Where he stands, he would stay crouching.
   std::optional<Impression> lure_;
+  bool lureMeant_ = false;  ///< He made it to call them away.
+  double lastMeantLure_ = -100, hidFrom_ = -1;
   bool fled_ = false;  ///< Into the crawl space where he is.
   double inHoleSince_ = -1, nextHoleLook_ = 0;
   Cell refuge_ = FloorGrid::none;  ///< The one he last ran for, and when.
