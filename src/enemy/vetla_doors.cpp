@@ -35,7 +35,7 @@ void EnemyAIVetla::findLeaves() {
 void EnemyAIVetla::watchClosingLeaves() {
   leafAhead_ = farFromLeaves;
   for (const Ref<LargeDoor>& leaf : leaves_) {
-    if (!leaf || !leaf->DoorMoving || leaf->DoorOpen) continue;
+    if (!leaf || !leaf->closing()) continue;
     const Object& doorway = *leaf->object().parent();
     const Vec3 offset = object().position() - doorway.position(), across = horizontal(doorway.forward());
     const float before = glm::dot(offset, across);

@@ -3,6 +3,7 @@
 #include "house/doors/door_kinds.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/agent.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "support/house_test.h"
 
@@ -86,6 +87,33 @@ TEST_F(HerDoors, WithTheTeddyShutDoorsHoldHerUntilSheOpensThemAtOnceAndLockedOne
       run(1.5s);
     }
 }
+
+struct HerDoorsAtRate : HerDoors, testing::WithParamInterface<int> {
+  HerDoorsAtRate() { framesPerSecond = GetParam(); }
+};
+
+// Pressed while she is still a few steps off, his button saves him on a slow phone as on a fast one: the leaf holds her
+// from the moment that it begins to swing, not a frame later, once its watcher has untagged it.
+TEST_P(HerDoorsAtRate, ADoorThatHeShutsAFewStepsAheadOfHerSavesHim) {
+  constexpr float aFewSteps = 6;  // Under a second of her run on extrem.
+  for (const std::string name : {"Kitchen", "Bedroom1"}) {
+    SCOPED_TRACE(name);
+    Object& door = object(name + "Door");
+    door.get<Animation>().play(doors::inner.openClip);
+    standAtDoor(name, -1, 7, 2.2f);
+    player().setActive(true);
+    pilot().face(door.get<Collider>().worldCenter());
+    enemy().attackDistance = 4;
+    hunt();
+    enemy().seePlayer = true;
+    ASSERT_TRUE(runUntil([&] { return enemy().distance < aFewSteps; }, 3s));
+    pilot().tap("OpenDoorButton");
+    EXPECT_FALSE(runUntil([&] { return enemy().playerGetCaught; }, 2s));
+    enemy().setEnabled(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, HerDoorsAtRate, testing::Values(15, 60), testing::PrintToStringParamName());
 
 // However late it is shut, she stops clear of the leaf, and opens it as she would have if she had found it shut.
 TEST_F(HerDoors, ADoorShutInHerFaceHoldsHerClearOfItUntilSheOpensIt) {

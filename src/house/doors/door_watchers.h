@@ -53,6 +53,9 @@ class LargeDoor : public DoorWatcher {
   MORE_SCENE_FIELDS(DoorWatcher, DoorMoving, doorOpen, doorClose)
 
   void onTriggerEnter(Collider& other) override;
+  /// Swinging shut, from the moment that its clip begins: even before this watcher has seen the clip, which on a slow
+  /// phone may be a long frame later.
+  bool closing() const { return DoorOpen ? playing(kind().closeClip) : DoorMoving; }
 
  protected:
   using DoorWatcher::DoorWatcher;
