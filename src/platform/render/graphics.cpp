@@ -22,6 +22,14 @@ void returnFreedMemory() {
 #endif
 }
 
+/// The driver's compiler keeps what every shader may call, some megabytes, until it is told that no more are coming.
+/// Each scene compiles all its shaders at once, so none is then to come for a long while: one that is, in a later
+/// scene, has that made again, in some 7 ms on a software driver.
+void letGoOfCompiler() {
+  glReleaseShaderCompiler();
+  returnFreedMemory();
+}
+
 }  // namespace
 
 /// All that needs a GL context.
@@ -78,7 +86,9 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
     // The first picture of new things compiles only what it shows, and each frame after it a little of the rest, so
     // that the first comes sooner and no later one stalls. The house opens on its day's title, which hides them.
     constexpr std::chrono::milliseconds rehearsing{8};
+    const bool wasRehearsing = device_->world.rehearsing();
     device_->world.rehearseSome(rehearsing);
+    if (wasRehearsing && !device_->world.rehearsing()) letGoOfCompiler();
   }
 
   counts_ = {};

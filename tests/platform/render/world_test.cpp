@@ -312,6 +312,17 @@ TEST_F(World, SeeThroughThingsAreLaidOnFromFarToNear) {
   EXPECT_THAT(seen(58, 50), Looks(red));
 }
 
+TEST_F(World, AShaderFirstNeededOnceTheSceneIsCompiledStillDraws) {
+  stage(R"(
+- {name: Near, at: [0, 0, 2], Renderer: {shader: unlit, color: [1, 0, 0, 0.5]}}
+- {name: Wall, at: [0, 0, 4], Renderer: {shader: unlit, color: [0, 0, 1]}})");
+  EXPECT_THAT(seen(), Looks(Color{0.5f, 0, 0.5f}));
+  // The driver's compiler is let go of once the last of the scene's shaders is compiled, and made again for this one.
+  while (graphics().compiling()) pilot().draw();
+  get<Renderer>("Near").shader = Shader::additive;
+  EXPECT_THAT(seen(), Looks(Color{0.5f, 0, 1}));
+}
+
 TEST_F(World, ASkinFollowsItsBonesFarFromItsObject) {
   stage(R"(
 - {name: Figure, at: [0, 0, -50], Renderer: {shader: unlit, bones: [Left, Right]}}
