@@ -87,8 +87,10 @@ DrawList::DrawList(const Stage& stage, const View& view, GpuMeshes& meshes, Pict
 void DrawList::groupLooseThings() {
   using Group = std::tuple<int, ShaderFeatures, bool, const Texture*, const Texture*>;
   const auto groupOf = [](const Draw& draw) {
-    return Group(draw.order.queue, compiledFor(draw.features), draw.doubleSided, draw.texture.get(),
-                 draw.lightMap.get());
+    // What is blended shares the shader of what is opaque, but not the driver's state.
+    ShaderFeatures shader = compiledFor(draw.features);
+    shader.coverage = draw.features.coverage;
+    return Group(draw.order.queue, shader, draw.doubleSided, draw.texture.get(), draw.lightMap.get());
   };
   // What he holds is a few draws, whose parts meet closely: they keep their order.
   const auto loose = [](const Draw& draw) {

@@ -222,6 +222,7 @@ void WorldPass::setShader(const Draw& draw, const Setting& setting) {
   if (std::exchange(using_, &shader) != &shader) shader.program.use();
   WorldShader::Held& held = shader.held;
   if (changes(held.lit, draw.features.lighting == Lighting::probes)) glUniform1i(shader.lit, *held.lit);
+  if (changes(held.solid, draw.features.coverage <= Coverage::cutOut)) glUniform1i(shader.solid, *held.solid);
   if (changes(held.toClip, setting.worldToClip * draw.toWorld))
     glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, glm::value_ptr(*held.toClip));
   if (changes(held.toWorld, draw.toWorld))

@@ -49,6 +49,7 @@ in float depth;
 uniform sampler2D picture, lightMap;
 uniform vec4 hazeRamps;
 uniform vec3 fogColor, background;
+uniform bool solid;
 
 out vec4 result;
 
@@ -71,9 +72,7 @@ void main() {
   result.rgb = mix(mix(result.rgb, fogColor, haze.x), background, haze.y);
 #endif
 #endif
-#ifdef SOLID
-  result.a = 1.0;
-#endif
+  if (solid) result.a = 1.0;
 }
 )";
 
@@ -81,7 +80,6 @@ std::string definitionsFor(ShaderFeatures features) {
   std::string lines;
   if (features.lighting == Lighting::lightMap) lines += "#define LIGHT_MAP\n";
   if (features.lighting != Lighting::lightMap) lines += "#define PROBES\n";
-  if (features.coverage <= Coverage::cutOut) lines += "#define SOLID\n";
   if (features.coverage == Coverage::cutOut) lines += "#define CUT_OUT\n";
   if (features.coverage == Coverage::additive) lines += "#define ADDITIVE\n";
   if (features.textured) lines += "#define TEXTURED\n";
@@ -93,6 +91,7 @@ std::string definitionsFor(ShaderFeatures features) {
 
 ShaderFeatures compiledFor(ShaderFeatures features) {
   if (features.lighting == Lighting::none) features.lighting = Lighting::probes;
+  if (features.coverage == Coverage::blended) features.coverage = Coverage::opaque;
   return features;
 }
 

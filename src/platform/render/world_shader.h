@@ -13,7 +13,7 @@ enum class Lighting { none, lightMap, probes };
 enum class Coverage { opaque, cutOut, blended, additive };
 
 /// What a surface needs of its shader. Each combination is compiled by itself, so none pays for another's features,
-/// but for the light of the probes: see `compiledFor`.
+/// but for the light of the probes and the cover that is blended: see `compiledFor`.
 struct ShaderFeatures {
   Lighting lighting = Lighting::none;
   Coverage coverage = Coverage::opaque;
@@ -26,7 +26,9 @@ struct ShaderFeatures {
 
 /// The features of the shader that draws a surface with these. What is unlit shares the shader of what the probes
 /// light, and a uniform leaves their light out: it is worked out at the corners alone, and the two would otherwise
-/// compile the same fragment shader twice, which the driver keeps again for every state it is drawn in.
+/// compile the same fragment shader twice, which the driver keeps again for every state it is drawn in. What is
+/// blended shares the shader of what is opaque, and a uniform keeps the opaque one's cover whole: the two differ in
+/// that alone, and a program costs the driver about a megabyte however few draws use it.
 ShaderFeatures compiledFor(ShaderFeatures features);
 
 /// Texture x colour x light, faded by distance, all in gamma space.
@@ -46,10 +48,11 @@ struct WorldShader {
   GLint hazeRamps = program.uniform("hazeRamps");
   GLint fogColor = program.uniform("fogColor");
   GLint background = program.uniform("background");
+  GLint solid = program.uniform("solid");
 
   /// What its uniforms hold, so that a draw sets only those that change: a driver may take each call as a change.
   struct Held {
-    std::optional<bool> lit;
+    std::optional<bool> lit, solid;
     std::optional<Mat4> toClip, toWorld;
     std::optional<Color> tint, fogColor, background;
     std::optional<std::array<Vec3, 6>> ambientCube;
