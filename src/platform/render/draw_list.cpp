@@ -213,7 +213,7 @@ void DrawList::addMesh(const Renderer& renderer) {
     draw.toWorld = placement->toWorld;
     draw.light = light;
     draw.area = placement->room >= 0 && !renderer.sky ? areaShowing(surface, *placement, frustum) : placement->area;
-    draw.triangles = &surface.triangles;
+    draw.triangles = surface.triangles.get();
     draw.ranges = std::move(ranges);
     if (skinned) draw.vertices = vertices_.emplace_back(skin(source, placement->bones));
 

@@ -21,13 +21,12 @@ GpuVertex toGpu(Vec3 position, const VertexLooks& looks) {
 
 }  // namespace
 
-GpuSurface::GpuSurface(const Surface& surface) {
+GpuSurface::GpuSurface(const Surface& surface, SharedTriangles* shared) {
   constexpr int trianglesPerPatch = 64;
   if (surface.looks.size() != surface.vertexCount())
     throw std::logic_error("a mesh is copied to the graphics card again after it let go of its looks");
   std::vector<GpuVertex> vertices(surface.vertexCount());
   std::ranges::transform(surface.positions, surface.looks, vertices.begin(), toGpu);
-  triangles.setVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);
 
   const bool oneSided = !surface.material.doubleSided && surface.bindings.empty();
   const int triangleCount = int(surface.indices.size()) / 3;
@@ -58,7 +57,6 @@ GpuSurface::GpuSurface(const Surface& surface) {
   indices.reserve(surface.indices.size());
   for (const int t : order)
     for (int i = 0; i < 3; ++i) indices.push_back(surface.indices[3 * t + i]);
-  triangles.setIndices(indices, GL_STATIC_DRAW);
 
   for (int n = 0; n < triangleCount; ++n) {
     const int t = order[n];
@@ -109,6 +107,20 @@ GpuSurface::GpuSurface(const Surface& surface) {
       if (const Vec3 normal = normalizedOrZero(across(order[n])); normal != Vec3(0))
         cone.reach = std::max(cone.reach, glm::dot(normal, middle - corner(order[n], 0)));
   }
+
+  if (!shared) {
+    triangles = std::make_shared<gl::Triangles>(GpuVertex::attributes);
+    triangles->setVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);
+    triangles->setIndices(indices, GL_STATIC_DRAW);
+    return;
+  }
+  triangles = shared->triangles;
+  firstIndex = int(shared->indices.size());
+  const auto firstVertex = std::uint32_t(shared->vertices.size());
+  shared->vertices.insert(shared->vertices.end(), vertices.begin(), vertices.end());
+  for (const std::uint32_t index : indices) shared->indices.push_back(firstVertex + index);
+  for (Patch& patch : patches) patch.indices.first += firstIndex;
+  for (Part& part : parts_) part.indices.first += firstIndex;
 }
 
 bool GpuSurface::Facing::awayFrom(Vec3 eye, Vec3 middle) const {
@@ -150,8 +162,15 @@ std::vector<IndexRange> GpuSurface::rangesInside(const Frustum& frustum, std::op
 }
 
 GpuMesh::GpuMesh(const MeshData& mesh) : boneBounds(mesh.inverseBindPoses.size()) {
+  // The surfaces of a mesh that stands still share one layout, while their indices fit in sixteen bits; a skin's are
+  // sent afresh surface by surface.
+  constexpr std::size_t sixteenBits = std::size_t(1) << 16;
+  std::size_t vertexCount = 0;
+  for (const Surface& surface : mesh.surfaces) vertexCount += surface.vertexCount();
+  std::optional<SharedTriangles> shared;
+  if (boneBounds.empty() && mesh.surfaces.size() > 1 && vertexCount <= sixteenBits) shared.emplace();
   for (const Surface& surface : mesh.surfaces) {
-    surfaces.emplace_back(surface);
+    surfaces.emplace_back(surface, shared ? &*shared : nullptr);
     // A skin is moved by its bones here, each frame; the rest is drawn from the card's copy alone.
     if (boneBounds.empty()) {
       std::vector<VertexLooks>().swap(surface.looks);
@@ -161,6 +180,9 @@ GpuMesh::GpuMesh(const MeshData& mesh) : boneBounds(mesh.inverseBindPoses.size()
       for (int i = 0; i < 4; ++i)
         if (surface.bindings[v].weights[i] > 0) boneBounds[surface.bindings[v].bones[i]].include(surface.positions[v]);
   }
+  if (!shared) return;
+  shared->triangles->setVertices(std::as_bytes(std::span(shared->vertices)), GL_STATIC_DRAW);
+  shared->triangles->setIndices(shared->indices, GL_STATIC_DRAW);
 }
 
 Bounds GpuMesh::posedBounds(std::span<const Mat4> bones) const {

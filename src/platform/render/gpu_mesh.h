@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -43,6 +44,15 @@ struct IndexRange {
   int first = 0, count = 0;
 };
 
+/// The vertices and triangles of the surfaces of one mesh, gathered to be sent to the graphics card together: the
+/// driver keeps a couple of kilobytes for each vertex layout and buffer, however small, and a house has a thousand
+/// surfaces.
+struct SharedTriangles {
+  std::shared_ptr<gl::Triangles> triangles = std::make_shared<gl::Triangles>(GpuVertex::attributes);
+  std::vector<GpuVertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
 /// A surface as the graphics card holds it, cut into patches of neighbouring triangles that can be skipped one by one.
 struct GpuSurface {
   /// A cone around the normals of a part's triangles, and the most that the middle of their bounds stands in front of
@@ -62,13 +72,15 @@ struct GpuSurface {
     int firstPart = 0, lastPart = 0;  ///< Of a one-sided surface that stands still, its parts, else none.
   };
 
-  explicit GpuSurface(const Surface& surface);
+  /// With `shared`, its vertices and triangles are added to those, to be sent with them; else it sends its own.
+  explicit GpuSurface(const Surface& surface, SharedTriangles* shared = nullptr);
 
   /// The patches inside the frustum, joined where they follow each other. Seen from `eye`, in the mesh's own space,
   /// a one-sided surface leaves out too the parts of its patches of which every triangle turns its back on it.
   std::vector<IndexRange> rangesInside(const Frustum& frustum, std::optional<Vec3> eye = {}) const;
 
-  gl::Triangles triangles{GpuVertex::attributes};
+  std::shared_ptr<gl::Triangles> triangles;
+  int firstIndex = 0;  ///< Of its triangles among those it shares.
   std::vector<Patch> patches;
   float meanTriangleArea = 0;
 

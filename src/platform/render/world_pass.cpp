@@ -146,7 +146,8 @@ void WorldPass::rehearse(const Rehearsal& rehearsal) {
   const Setting nowhere{.worldToClip = Mat4(0)};
   setState(rehearsal.draw, nowhere);
   setShader(rehearsal.draw, nowhere);
-  meshes_.copyOf(rehearsal.mesh, *rehearsal.mesh).surfaces[rehearsal.surface].triangles.draw(0, 3);
+  const GpuSurface& surface = meshes_.copyOf(rehearsal.mesh, *rehearsal.mesh).surfaces[rehearsal.surface];
+  surface.triangles->draw(surface.firstIndex, 3);
 }
 
 void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts) {

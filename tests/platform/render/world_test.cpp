@@ -297,6 +297,17 @@ TEST_F(World, AMeshOfMoreVerticesThanSixteenBitsCountIsDrawnFromTheRightOnes) {
   EXPECT_THAT(seen(), Looks(green));
 }
 
+TEST_F(World, EachSurfaceOfAMeshIsDrawnFromItsOwnVerticesAndTriangles) {
+  stage("- {name: Wall, at: [0, 0, 2], Renderer: {shader: unlit, color: [0, 1, 0]}}");
+  MeshData data = squareData();
+  // The first lies behind the eye, and the card holds the two surfaces' vertices and triangles one after the other.
+  Surface behind = data.surfaces[0];
+  for (Vec3& position : behind.positions) position.z = -5;
+  data.surfaces.insert(data.surfaces.begin(), behind);
+  get<Renderer>("Wall").mesh = std::make_shared<const MeshData>(std::move(data));
+  EXPECT_THAT(seen(), Looks(green));
+}
+
 TEST_F(World, SeeThroughThingsAreLaidOnFromFarToNear) {
   stage(R"(
 - {name: Near, at: [0, 0, 2], Renderer: {shader: unlit, color: [1, 0, 0, 0.5]}}
