@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "enemy/vetla.h"
 #include "flow/day_cycle.h"
 #include "items/hand_slot.h"
@@ -89,14 +91,33 @@ TEST_F(WinningFromAnywhere, HeFindsHisWayOutOfAPausedGameABearTrapAndTheCage) {
   EXPECT_EQ(timesPlayed("house/cage_close"), 1);
 }
 
-// A plank that he let fall on the rotten boards can't be fetched without a plank across them: he takes the spare.
-TEST_F(WinningFromAnywhere, HeLooksForAnotherPlankWhenHisOwnLiesOnTheRottenBoards) {
+// A plank that lies far out on the rotten boards is out of his reach from the firm ones, and he never steps onto them:
+// he takes the spare.
+TEST_F(WinningFromAnywhere, HeLooksForAnotherPlankWhenHisOwnLiesFarOutOnTheRottenBoards) {
   for (int group = 1; group <= placementGroups; ++group) {
     restart();
     startGame({.difficulty = Difficulty::easy, .placementGroup = group, .enemies = false});
-    scene().place(hand().newplanka, {10, 14.3f, 14}, noRotation);
+    scene().place(hand().newplanka, {8.6f, 14.3f, 14}, noRotation);
     run(1s);
     EXPECT_NO_THROW(errandsToEscape(scene())) << "group " << group;
+  }
+}
+
+// One that a capture let fall on the rotten boards near the firm ones is in his reach from them, as it is in anyone's:
+// he takes it, though no other plank is left in the house.
+TEST_F(WinningFromAnywhere, HeTakesHisPlankFromTheRottenBoardsWhereHeReachesIt) {
+  for (const float x : {11.7f, 10.2f}) {
+    SCOPED_TRACE(x);
+    restart();
+    startGame({.difficulty = Difficulty::easy, .placementGroup = 4, .enemies = false});
+    for (const char* other : {"PlankaVind", "PlankaVind2", "PlankaVind3", "SparePlank"}) object(other).destroy();
+    const Ref<Object> plank = scene().place(hand().newplanka, {x, 14.3f, 14}, noRotation);
+    run(1s);
+    const std::vector<Errand> errands = errandsToEscape(scene());
+    const auto fetch = std::ranges::find(errands, plank, &Errand::thing);
+    ASSERT_NE(fetch, errands.end());
+    fetch->deed(pilot(), *plank);
+    EXPECT_TRUE(hand().haveplanka);
   }
 }
 

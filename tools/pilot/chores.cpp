@@ -34,17 +34,17 @@ bool crankFitted(const Scene& scene) { return handIn(scene).brunnsvevsHolder->ve
 bool melonSplit(const Scene& scene) { return bool(scene.find("MelonInside")); }
 bool holeBridged(const Scene& scene) { return handIn(scene).plankaHole->active(); }
 bool noLeverLock(const Scene& scene) { return !scene.find("LeverLock"); }
-/// The rotten boards run from the gangway's west end to here; its boards east of them are firm, on the cage loft's
-/// side of the hole.
-constexpr float rottenBoardsEastEdge = 12.4f;
+/// The rotten boards run from the gangway's west end to 12.4; its boards east of them are firm, on the cage loft's side
+/// of the hole. Standing on the firm ones he reaches as far as here over the rotten ones, and takes what lies there.
+constexpr float farthestReachOverTheRottenBoards = 9.8f;
 
-/// On the rotten boards, or beyond them in the far loft: there is no getting there without a plank across them.
+/// Far out on the rotten boards, or beyond them in the far loft: there is no getting there without a plank across them.
 bool beyondTheRottenBoards(const Scene& scene, Vec3 point) {
   const auto in = [&](const char* room) { return scene.lookUp(room)->get<Room>().distanceTo(point) == 0; };
-  return in("FarLoft") || (in("Gangway") && point.x < rottenBoardsEastEdge);
+  return in("FarLoft") || (in("Gangway") && point.x < farthestReachOverTheRottenBoards);
 }
 
-/// One that fell onto the rotten boards, or beyond them, can't be had without a plank across them first.
+/// One that fell far out onto the rotten boards, or beyond them, can't be had without a plank across them first.
 bool plankToBeHad(const Scene& scene) {
   const auto onThisSide = [&](const Ref<Object>& plank) {
     return !beyondTheRottenBoards(scene, plank->position() + worldUp);
