@@ -45,7 +45,15 @@ class Program {
   void use() const { glUseProgram(name_); }
   GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
 
+  /// How many have been compiled so far: each wakes the driver's compiler if it has been let go of.
+  static unsigned compiledSoFar() { return compiled(); }
+
  private:
+  static unsigned& compiled() {
+    static unsigned count = 0;
+    return count;
+  }
+
   GLuint name_;
 };
 

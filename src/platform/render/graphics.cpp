@@ -22,14 +22,6 @@ void returnFreedMemory() {
 #endif
 }
 
-/// The driver's compiler keeps what every shader may call, some megabytes, until it is told that no more are coming.
-/// Each scene compiles all its shaders at once, so none is then to come for a long while: one that is, in a later
-/// scene, has that made again, in some 7 ms on a software driver.
-void letGoOfCompiler() {
-  glReleaseShaderCompiler();
-  returnFreedMemory();
-}
-
 }  // namespace
 
 /// All that needs a GL context.
@@ -42,6 +34,18 @@ struct Graphics::Device {
   std::optional<Multisampling> multisampling;
   WorldPass world{textures};
   OverlayPass overlay{textures};
+  unsigned compiledWhenLetGo = 0;
+
+  /// The driver's compiler keeps what every shader may call, some megabytes, until it is told that no more are
+  /// coming. Each scene compiles all its shaders at once, so none is then to come for a long while: one that is, in a
+  /// later scene, has that made again, in some 7 ms on a software driver. Something new in the middle of a scene
+  /// mostly compiles nothing, and what its arrival freed was given back as it came: giving memory back again would
+  /// cost its frame a millisecond for nothing.
+  void letGoOfCompiler() {
+    if (std::exchange(compiledWhenLetGo, gl::Program::compiledSoFar()) == gl::Program::compiledSoFar()) return;
+    glReleaseShaderCompiler();
+    returnFreedMemory();
+  }
 
   /// A picture on a mesh is known to be shown only once it has been drawn, so it starts a frame late.
   bool isShown(const Picture& picture, const Painting& painting) {
@@ -88,7 +92,7 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
     constexpr std::chrono::milliseconds rehearsing{8};
     const bool wasRehearsing = device_->world.rehearsing();
     device_->world.rehearseSome(rehearsing);
-    if (wasRehearsing && !device_->world.rehearsing()) letGoOfCompiler();
+    if (wasRehearsing && !device_->world.rehearsing()) device_->letGoOfCompiler();
   }
 
   counts_ = {};
