@@ -38,7 +38,7 @@ bool isSoftware() { return mentions(GL_RENDERER, "llvmpipe") || mentions(GL_REND
 bool hasExtension(std::string_view name) { return mentions(GL_EXTENSIONS, name); }
 
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
-  ++compiled();
+  ++compiled_;
   attachShader(name_, GL_VERTEX_SHADER, vertexSource);
   attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(name_);

@@ -46,14 +46,10 @@ class Program {
   GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
 
   /// How many have been compiled so far: each wakes the driver's compiler if it has been let go of.
-  static unsigned compiledSoFar() { return compiled(); }
+  static unsigned compiledSoFar() { return compiled_; }
 
  private:
-  static unsigned& compiled() {
-    static unsigned count = 0;
-    return count;
-  }
-
+  static inline unsigned compiled_ = 0;
   GLuint name_;
 };
 
