@@ -188,11 +188,13 @@ void printJson(const Figures& figures) {
              R"("house_load_cold_s": {:.3f}, "house_load_warm_s": {:.3f}, "house_load_cold_worst_frame_ms": {:.1f}, )"
              R"("house_load_warm_worst_frame_ms": {:.1f}, "peak_rss_mb": {:.0f}, )"
              R"("peak_rss_with_tour_mb": {:.0f}, )"
-             R"("frame_median_floors": {:.2f}, "frame_p99_floors": {:.2f}, "worst_view_floors": {:.2f}}})"
+             R"("frame_median_floors": {:.2f}, "frame_p99_floors": {:.2f}, "worst_view_floors": {:.2f}, )"
+             R"("worst_view_main_thread_ms": {:.2f}, "worst_view": "{}"}})"
              "\n",
              floor, median, p99, figures.simulationSpeedup, figures.coldLoad.seconds, figures.warmLoad.seconds,
              figures.coldLoad.worstFrameMilliseconds, figures.warmLoad.worstFrameMilliseconds, figures.gameMegabytes,
-             peakMegabytes(), median / floor, p99 / floor, tour.worstView.milliseconds / floor);
+             peakMegabytes(), median / floor, p99 / floor, tour.worstView.milliseconds / floor,
+             tour.worstView.mainThreadMilliseconds, tour.worstView.view);
 }
 
 void printRooms(const Tour& tour) {
@@ -220,10 +222,18 @@ void printReport(const Figures& figures) {
     fmt::print("{:<17}{:.2f} ms, {:.1f} floors ({:.1f} ms of CPU)\n", label, milliseconds, milliseconds / floor,
                percentile(tour.frames, percent, &TourFrame::cpuMilliseconds));
   }
+  const double p99 = percentile(tour.frames, 99, &TourFrame::milliseconds);
+  fmt::print("at or above it:\n");
+  for (const TourFrame& frame : tour.frames)
+    if (frame.milliseconds >= p99)
+      fmt::print("  {:.2f} ms: {} ({} rooms, {} draws, {} triangles)\n", frame.milliseconds, frame.view,
+                 frame.counts.rooms, frame.counts.drawCalls, frame.counts.triangles);
   const TourFrame& worst = tour.worstView;
-  fmt::print("worst view       {:.2f} ms, {:.1f} floors: {} ({} rooms, {} draws, {} triangles)\n", worst.milliseconds,
-             worst.milliseconds / floor, worst.view, worst.counts.rooms, worst.counts.drawCalls,
-             worst.counts.triangles);
+  fmt::print(
+      "worst view       {:.2f} ms, {:.1f} floors, {:.2f} ms of the main thread: {} ({} rooms, {} draws, {} "
+      "triangles)\n",
+      worst.milliseconds, worst.milliseconds / floor, worst.mainThreadMilliseconds, worst.view, worst.counts.rooms,
+      worst.counts.drawCalls, worst.counts.triangles);
   fmt::print("without drawing  {:.0f} times real time, with {} enemies\n", figures.simulationSpeedup,
              figures.enemyCount);
   fmt::print(

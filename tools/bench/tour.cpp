@@ -111,6 +111,7 @@ TourFrame timeFrame(Pilot& pilot, Object& camera, const Ray& view, const std::ve
   glFinish();
   return {.milliseconds = stopwatch.milliseconds(),
           .cpuMilliseconds = stopwatch.cpuMilliseconds(),
+          .mainThreadMilliseconds = stopwatch.threadMilliseconds(),
           .counts = pilot.engine().graphics().counts()};
 }
 
@@ -313,7 +314,8 @@ class Tourist {
         pilot_.draw();
         glFinish();
         tour_.frames.push_back({what, fmt::format("{}, frame {}", what, frame), stopwatch.milliseconds(),
-                                stopwatch.cpuMilliseconds(), pilot_.engine().graphics().counts()});
+                                stopwatch.cpuMilliseconds(), stopwatch.threadMilliseconds(),
+                                pilot_.engine().graphics().counts()});
       }
       keepPicture();
       timeFloor();

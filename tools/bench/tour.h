@@ -14,6 +14,7 @@ struct TourFrame {
   std::string view;            ///< Enough to find the view again.
   double milliseconds = 0;     ///< To simulate it and draw it to the end.
   double cpuMilliseconds = 0;  ///< Of all cores together.
+  double mainThreadMilliseconds = 0;
   DrawCounts counts;
 };
 
