@@ -1,17 +1,20 @@
 #include "pilot/senses.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "enemy/body.h"
 #include "enemy/noise.h"
 #include "enemy/vetla.h"
 #include "pilot/pilot.h"
 #include "platform/animation/animation.h"
+#include "platform/app/log.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/room.h"
 
 namespace vetla {
 namespace {
@@ -38,6 +41,7 @@ void Senses::notice() {
     noise_ = Impression{.feet = target->position(), .when = now};
     const Ref<Object> player = pilot_.scene().findWithTag("Player");
     noiseHis_ = player && player->active() && glm::distance(player->position(), target->position()) < hisDoing;
+    if (noiseHis_) tellOfNoise(*target, *player);
   }
   for (int index = 0; index < enemies; ++index) {
     std::optional<Impression>& impression = impressions_[index];
@@ -61,6 +65,21 @@ void Senses::notice() {
                             .when = now,
                             .seen = seen};
   }
+}
+
+// For one who follows his play: what made the noise, and where he was.
+void Senses::tellOfNoise(const Object& target, const Object& player) const {
+  constexpr float nearest = 1;
+  std::string maker = "something", room = "outside every room";
+  float best = nearest;
+  for (const Object* object : pilot_.scene().allObjects()) {
+    if (const float away = glm::distance(object->position(), target.position());
+        object->find<NoiseMaker>() && away < best)
+      std::tie(best, maker) = std::tuple(away, object->path());
+    if (const Room* found = object->find<Room>(); found && found->distanceTo(player.position()) == 0)
+      room = object->name();
+  }
+  log::info("win, at {:.1f} s: makes a noise: {}, he in {}", pilot_.engine().clock().realTime, maker, room);
 }
 
 bool Senses::hunted() const {

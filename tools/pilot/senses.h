@@ -46,6 +46,7 @@ class Senses {
  private:
   bool inView(const EnemyAIVetla& enemy) const;
   bool heard(const EnemyAIVetla& enemy) const;
+  void tellOfNoise(const Object& target, const Object& player) const;
 
   Pilot& pilot_;
   std::array<std::optional<Impression>, enemies> impressions_;
