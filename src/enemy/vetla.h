@@ -294,7 +294,8 @@ class EnemyAIVetla : public Behaviour {
   Vec3 awayFromLeaf_{0};                ///< and the way back from it.
   bool heldByLeaf_ = false;             ///< This step.
   OptionalRef<Object> heardAt_;         ///< Her copy of `heardNoise`,
-  bool heardSomewhere_ = false;         ///< which stands where the noise that she answers was made.
+  bool heardSomewhere_ = false;         ///< which stands as near as she can come to where the noise that she answers
+  Vec3 heardFrom_{NAN};                 ///< was made.
 };
 
 /// The enemy that `part` belongs to, if it is part of one.

@@ -8,7 +8,9 @@
 #include "enemy/noise.h"
 #include "enemy/vetla.h"
 #include "house/props/furniture_reset.h"
+#include "platform/app/engine.h"
 #include "platform/navigation/agent.h"
+#include "platform/navigation/navigation.h"
 
 namespace vetla {
 namespace {
@@ -130,7 +132,12 @@ void EnemyAIVetla::answerNoises() {
     // gives her its full time from then. Only a noise that she never knew the place of leaves her heading for the first
     // waypoint.
     if (const auto noise = scene().find(noiseTargetName)) {
-      heardAt_->setPosition(noise->position());
+      // Behind a wall that she has no way round, or over her head, she searches as near to it as she can come.
+      if (noise->position() != heardFrom_) {
+        heardFrom_ = noise->position();
+        const std::vector<Vec3> way = engine().navigation().findPath(object().position(), heardFrom_);
+        heardAt_->setPosition(way.empty() ? heardFrom_ : way.back());
+      }
       heardSomewhere_ = true;
       safeTimer = 0;
     }

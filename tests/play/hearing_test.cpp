@@ -55,5 +55,37 @@ TEST_F(HeardInTheHouse, FromEveryFloorANoiseBringsHerThereToSearchForTheWholeTim
   }
 }
 
+// Behind the secret door, the vault's or the duct's, or over the hole in the attic floor, she cannot go: she comes as
+// near as she can and searches there, not stands a minute at the end of her way.
+TEST_F(HeardInTheHouse, ANoiseWhereSheCannotGoBringsHerAsNearAsSheCanComeToSearch) {
+  const struct {
+    const char* where;
+    Vec3 noise, her;
+  } cases[] = {
+      {"secret room", {22, 7, 4}, {37, 0, 26}},
+      {"vault", {20, -6.5f, 3}, {37, 0, 26}},
+      {"duct", {10, -6.5f, 13.5f}, {37, 0, 26}},
+      {"far loft", {3, 14, 16}, {37, 0, 26}},
+  };
+  EnemyAIVetla& enemy = firstEnemy();
+  for (const auto& [where, noise, her] : cases) {
+    SCOPED_TRACE(where);
+    putEnemy(enemy, her);
+    enemy.setEnabled(true);
+    run(0.1s);
+    dropAHammerAt(noise);
+    ASSERT_TRUE(noiseTargetPlaced());
+    const Vec3 spot = object(noiseTargetName).position();
+    ASSERT_TRUE(runUntil([&] { return enemy.VetlaSearching; }, 50s))
+        << "she is at " << describe(enemy.object().position()) << ", going to " << enemy.target->name();
+    EXPECT_LT(glm::distance(enemy.object().position(), spot), 10)
+        << "she is at " << describe(enemy.object().position());
+    EXPECT_FALSE(runUntil([&] { return !enemy.VetlaSearching; }, 7.9s));
+
+    enemy.setEnabled(false);
+    player().setActive(true);
+  }
+}
+
 }  // namespace
 }  // namespace vetla

@@ -75,7 +75,7 @@ TEST_P(WinningAwake, ACarefulPlayerEscapes) {
   EXPECT_EQ(scene().name(), "EndScene");
 }
 
-INSTANTIATE_TEST_SUITE_P(Live, WinningAwake, testing::Values(Setting{2, Difficulty::easy, false, 30, 2}), nameOf);
+INSTANTIATE_TEST_SUITE_P(Live, WinningAwake, testing::Values(Setting{2, Difficulty::easy, false, 30, 12}), nameOf);
 
 using WinningFromAnywhere = HouseTest;
 
