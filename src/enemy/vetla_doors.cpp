@@ -167,6 +167,8 @@ bool EnemyAIVetla::leafBetweenUs() const {
 
 void EnemyAIVetla::walkOn() {
   haltedAtDoor_ = false;
+  // A trap that she lays she finishes first, and then sets off.
+  if (droppingBeartrap) return;
   setPace(vetlaIsFollow ? huntPace() : patrolPace);
   showWalkOr(pausing);
 }

@@ -280,6 +280,16 @@ TEST_F(AtADoor, SheWalksOnIfSomeoneElseOpensItAndKeepsTheTimeForTheNext) {
   EXPECT_NEAR(enemy().seeClosedDoorTimer, 1, 0.1f);
 }
 
+// A trap that she has begun to lay when the door opens she lays where she stands, rather than glide off through
+// the door in her standing pose.
+TEST_F(AtADoor, ATrapThatSheBeginsToLayThereHoldsHerUntilItIsDown) {
+  meetDoor("innerdoorClosed");
+  enemy().droppingBeartrap = true;
+  ASSERT_TRUE(runUntil([&] { return opening(); }, 3s));
+  EXPECT_FALSE(runUntil([&] { return groundSpeed() > 0; }, 1s)) << "she glides at " << groundSpeed();
+  EXPECT_TRUE(enemy().animationHolder->isPlaying("idle"));
+}
+
 TEST_F(AtADoor, SheGivesUpOnABarredOneAfterTenSeconds) {
   meetDoor("bastudoorLocked");
   get<NavObstacle>("Door").carving = true;
