@@ -194,10 +194,11 @@ void DrawList::addMesh(const Renderer& renderer) {
   const Frustum frustum =
       renderer.sky ? Frustum::atAnyDepth(toClip, placement->area) : Frustum(toClip, placement->area);
   const bool skinned = !placement->bones.empty();
-  // What is drawn in front is seen from elsewhere, and the sky from no place.
+  // What is drawn in front is seen from the camera's own place. The sky lies behind everything, but its triangles turn
+  // toward the eye or away from it as they stand.
   std::optional<Vec3> eye;
-  if (!skinned && !placement->inFront && !renderer.sky)
-    eye = Vec3(glm::inverse(placement->toWorld) * Vec4(view_.eye, 1));
+  if (!skinned)
+    eye = Vec3(glm::inverse(placement->toWorld) * Vec4(placement->inFront ? view_.inFrontEye : view_.eye, 1));
   // What he holds may reach through a wall, but is lit where he is.
   const AmbientCube light =
       renderer.lightMap ? plainLight : floorPlan_.lightAt(placement->inFront ? view_.eye : center);

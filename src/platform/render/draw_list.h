@@ -20,6 +20,7 @@ struct View {
   const Object* inFront = nullptr;
   /// What is drawn in front is seen from the camera's own place, even while the view stands off a wall.
   Mat4 inFrontToClip = worldToClip;
+  Vec3 inFrontEye = eye;
   float farClip = INFINITY;
 };
 

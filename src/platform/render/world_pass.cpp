@@ -43,9 +43,16 @@ View viewOf(const Camera& camera) {
   const Mat4 flip = glm::scale(Mat4(1), {1, camera.drawsToScreen() ? 1 : -1, 1});
   const Mat4 lens = flip * camera.projection();
   const Mat4 ownPlaceToClip = lens * glm::inverse(pose);
+  const Vec3 ownPlace = pose[3];
   pose[3] -= pose[2] * camera.standOff;
-  return {
-      pose[3], pose[0], pose[1], lens * glm::inverse(pose), camera.inFront.get(), ownPlaceToClip, camera.farClipPlane};
+  return {.eye = pose[3],
+          .right = pose[0],
+          .up = pose[1],
+          .worldToClip = lens * glm::inverse(pose),
+          .inFront = camera.inFront.get(),
+          .inFrontToClip = ownPlaceToClip,
+          .inFrontEye = ownPlace,
+          .farClip = camera.farClipPlane};
 }
 
 std::vector<GLuint> quadIndices(GLuint cornerCount) {

@@ -182,12 +182,19 @@ TEST_F(World, OfABoxTheSidesThatTurnTheirBacksOnTheEyeAreLeftOut) {
   constexpr int cells = 4, side = 2 * cells * cells;
   stage("- {name: Box, at: [0, 0, 5], Renderer: {shader: unlit}}");
   get<Renderer>("Box").mesh = box(cells);
-  EXPECT_THAT(seen(), Looks(white));
-  EXPECT_EQ(graphics().counts().triangles, side) << "the side toward the eye alone";
-  for (const Vec3 angles : {Vec3(0, 45, 0), Vec3(30, 45, 0)}) {
-    object("Box").setLocalAngles(angles);
-    EXPECT_THAT(seen(), Looks(white)) << angles.x << ", " << angles.y;
-    EXPECT_LE(graphics().counts().triangles, 4 * side) << angles.x << ", " << angles.y;
+  // In the sky it is drawn behind everything, and in his hand from the camera's own place while the view stands off.
+  for (const std::string as : {"standing", "in the sky", "in his hand"}) {
+    get<Renderer>("Box").sky = as == "in the sky";
+    get<Camera>("Eye").inFront = as == "in his hand" ? Ref<Object>(object("Box")) : Ref<Object>();
+    get<Camera>("Eye").standOff = as == "in his hand" ? 3 : 0;
+    object("Box").setLocalAngles({0, 0, 0});
+    EXPECT_THAT(seen(), Looks(white)) << as;
+    EXPECT_EQ(graphics().counts().triangles, side) << as << ": the side toward the eye alone";
+    for (const Vec3 angles : {Vec3(0, 45, 0), Vec3(30, 45, 0)}) {
+      object("Box").setLocalAngles(angles);
+      EXPECT_THAT(seen(), Looks(white)) << as << ", " << angles.x << ", " << angles.y;
+      EXPECT_LE(graphics().counts().triangles, 4 * side) << as << ", " << angles.x << ", " << angles.y;
+    }
   }
 }
 
