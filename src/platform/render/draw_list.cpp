@@ -33,18 +33,6 @@ Coverage coverageOf(const Renderer& renderer, const Material& material) {
   return material.alpha == Material::Alpha::cutOut ? Coverage::cutOut : Coverage::opaque;
 }
 
-/// Empty unless the mesh is skinned and all its bones are there.
-std::vector<Mat4> boneMatrices(const Renderer& renderer) {
-  const std::vector<Mat4>& bindPoses = renderer.mesh->inverseBindPoses;
-  if (renderer.bones.size() != bindPoses.size()) return {};
-  std::vector<Mat4> matrices;
-  for (const Ref<Object>& bone : renderer.bones) {
-    if (!bone) return {};
-    matrices.push_back(bone->drawnMatrix() * bindPoses[matrices.size()]);
-  }
-  return matrices;
-}
-
 void addQuad(std::vector<GpuVertex>& corners, Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color) {
   for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
     corners.push_back({.position = center + halfWidth * (2 * uv.x - 1) + halfHeight * (1 - 2 * uv.y),
@@ -122,6 +110,21 @@ bool DrawList::coversView() const {
       return glm::length(farthest) < view_.farClip;
     });
   });
+}
+
+/// Empty unless the mesh is skinned and all its bones are there.
+std::vector<Mat4> DrawList::boneMatrices(const Renderer& renderer) {
+  const std::vector<Mat4>& bindPoses = renderer.mesh->inverseBindPoses;
+  if (renderer.bones.size() != bindPoses.size()) return {};
+  std::vector<Mat4> matrices;
+  for (const Ref<Object>& bone : renderer.bones) {
+    if (!bone) return {};
+    // The parts of a figure share its bones, each of which is placed once.
+    const auto [placed, isNew] = bonePlaces_.try_emplace(bone.get());
+    if (isNew) placed->second = bone->drawnMatrix();
+    matrices.push_back(placed->second * bindPoses[matrices.size()]);
+  }
+  return matrices;
 }
 
 std::optional<DrawList::Placement> DrawList::place(const Renderer& renderer) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/gpu_cache.h"
@@ -90,6 +91,7 @@ class DrawList {
     bool inFront = false;
   };
 
+  std::vector<Mat4> boneMatrices(const Renderer& renderer);
   std::optional<Placement> place(const Renderer& renderer);
   ViewArea areaShowing(const Bounds& bounds) const;
   ViewArea areaShowing(const GpuSurface& surface, const Placement& placement, const Frustum& frustum) const;
@@ -106,6 +108,7 @@ class DrawList {
   std::vector<Draw> draws_;
   bool hasSky_ = false;
   std::deque<std::vector<GpuVertex>> vertices_;
+  std::unordered_map<const Object*, Mat4> bonePlaces_;
 };
 
 }  // namespace vetla

@@ -200,9 +200,13 @@ std::vector<GpuVertex> skin(const Surface& surface, std::span<const Mat4> bones)
     Mat4 blend = bones[binding.bones[0]] * binding.weights[0];
     for (int i = 1; i < 4; ++i)
       if (binding.weights[i] > 0) blend += bones[binding.bones[i]] * binding.weights[i];
-    GpuVertex& moved = posed.emplace_back(toGpu(surface.positions[v], surface.looks[v]));
-    moved.position = blend * Vec4(surface.positions[v], 1);
-    moved.normal = Vec3(blend * Vec4(surface.looks[v].normal, 0));
+    // The normal is packed once, as it is moved.
+    const VertexLooks& looks = surface.looks[v];
+    posed.push_back({.position = blend * Vec4(surface.positions[v], 1),
+                     .normal = Vec3(blend * Vec4(looks.normal, 0)),
+                     .uv = looks.uv,
+                     .lightMapUv = looks.lightMapUv,
+                     .color = looks.color});
   }
   return posed;
 }
