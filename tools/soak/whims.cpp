@@ -13,6 +13,7 @@
 #include "platform/input/input.h"
 #include "platform/input/touch_controls.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/room.h"
 #include "player/hiding_places.h"
 #include "soak/fault.h"
@@ -265,12 +266,20 @@ bool RandomPlayer::fetch(std::string_view tag) {
   const Ref<Object> item = pilot_.scene().findWithTag(tag);
   if (holdsIt() || !item) return holdsIt();
 
-  if (chance(0.85f))
+  const Vec3 home = item->position();
+  const bool brought = chance(0.85f);
+  if (brought)
     item->setPosition(hand.dropPoint->position());
   else
     approach(item);
   pilot_.face(*item);
   tapFirstShowing({"PickUpButton"});
+  // Something without a body of its own, a dart from the cabinet say, would hang where it was brought, in his way and
+  // within his reach, where nothing in the game can put it. What he did not take goes back.
+  if (brought && item && !holdsIt() && !item->find<RigidBody>()) {
+    if (talkative) log::info("  {} put back", item->path());
+    item->setPosition(home);
+  }
   return holdsIt();
 }
 
