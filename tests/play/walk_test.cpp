@@ -215,5 +215,72 @@ TEST_F(Patrol, ReachesEveryWaypointWithAllDoorsOpen) {
   visit("Nav18", 17, 19);
 }
 
+/// Both of them, walked by their own agents alone.
+class Crossing : public Walking {
+ protected:
+  struct Walk {
+    Vec3 from, to;
+  };
+
+  /// Walks each her own way at once, or only one of them, and tells how long the slower took and how near they came.
+  std::pair<float, float> cross(const std::array<Walk, 2>& walks, float speed, int alone = -1) {
+    std::array<NavAgent*, 2> agents{};
+    for (int k = 0; k < 2; ++k) {
+      const char* name = k == 0 ? "VetlaParent" : "VetlaParent (1)";
+      agents[k] = &get<NavAgent>(name);
+      agents[k]->setEnabled(true);
+      agents[k]->speed = speed;
+      object(name).setPosition(alone == 1 - k ? Vec3(0, 500, 0) : walks[k].from);
+      agents[k]->clearDestination();
+    }
+    runFrame();
+    float nearest = 100;
+    int frames = 0;
+    const auto there = [&](int k) {
+      return alone == 1 - k || levelDistance(agents[k]->object().position(), walks[k].to) < 0.2f;
+    };
+    for (; frames < 30 * framesPerSecond && !(there(0) && there(1)); ++frames) {
+      for (int k = 0; k < 2; ++k)
+        if (alone != 1 - k) agents[k]->setDestination(walks[k].to);
+      runFrame();
+      const Vec3 a = agents[0]->object().position(), b = agents[1]->object().position();
+      if (std::abs(a.y - b.y) < 2) nearest = std::min(nearest, levelDistance(a, b));
+    }
+    EXPECT_TRUE(there(0) && there(1));
+    return {float(frames) / float(framesPerSecond), nearest};
+  }
+};
+
+// Where their ways cross in a doorway or at the foot of the stair, neither walks through the other nor waits for her:
+// they step round each other as they meet, and each gets where she was going in about the time that she takes alone.
+TEST_F(Crossing, TheTwoPassEachOtherInADoorwayAndAtTheStairsFootWithoutWalkingThroughEachOther) {
+  for (const Ref<Object>& door : scene().findAllWithTag(doors::inner.closedTag))
+    door->get<Animation>().play(doors::inner.openClip);
+  run(3s);
+  const Vec3 study = object("StudyDoorway").position(), across = object("StudyDoorway").forward() * 4.0f;
+  const struct {
+    const char* where;
+    std::array<Walk, 2> walks;
+  } cases[] = {
+      {"head on in the study door", {{{study - across, study + across}, {study + across, study - across}}}},
+      {"a little aside in the study door",
+       {{{study - across + Vec3(0.3f, 0, 0.3f), study + across}, {study + across, study - across}}}},
+      {"up and down the hall stair",
+       {{{object("Nav3").position(), object("Nav11").position()},
+         {object("Nav11").position(), object("Nav3").position()}}}},
+      {"across the stair's foot",
+       {{{Vec3(19, 0, 25.5f), Vec3(26, 0, 25.5f)}, {Vec3(22.5f, 1, 22.5f), Vec3(22, 0, 29)}}}},
+  };
+  const float patrolSpeed = get<NavAgent>("VetlaParent").speed;
+  for (const auto& [where, walks] : cases)
+    for (const float speed : {patrolSpeed, 4.0f}) {
+      SCOPED_TRACE(fmt::format("{} at {}", where, speed));
+      const float first = cross(walks, speed, 0).first, second = cross(walks, speed, 1).first;
+      const auto [together, nearest] = cross(walks, speed);
+      EXPECT_GT(nearest, 0.55f) << "they are two bodies in one";
+      EXPECT_LT(together, std::max(first, second) + 2);
+    }
+}
+
 }  // namespace
 }  // namespace vetla

@@ -23,6 +23,8 @@ constexpr float heldDistance = 1.5f;
 /// The share of its speed at which it walks while it still faces the wrong way.
 constexpr float turningPace = 0.15f;
 constexpr float sidestepForesight = 3;
+/// Lining up for a door, it steps aside only for one that comes at it this near: for the moment that they meet.
+constexpr float meetingDistance = 2.4f;
 
 float headingOf(Vec3 direction) { return std::atan2(direction.x, direction.z); }
 
@@ -136,7 +138,12 @@ void Traveller::giveRoom(Course& course, const Surroundings& around) const {
     const Vec3 offset = there - *placed_;
     const float distance = glm::length(offset);
     if (&other == this || distance > sidestepForesight) continue;
-    const float ahead = glm::dot(offset, course.direction), aside = glm::dot(offset, right);
+    // It steps round where the other will be as they meet, so it passes behind one that crosses its way rather than
+    // walk on beside him.
+    const Vec3 otherVelocity = horizontal(other.agent_.velocity());
+    const float meetsIn = distance / std::max(agent_.speed + glm::length(otherVelocity), 0.1f);
+    const Vec3 meets = offset + otherVelocity * meetsIn;
+    const float ahead = glm::dot(meets, course.direction), aside = glm::dot(meets, right);
     // The goal is kept by one who stands on it, or who comes nearer to it first.
     const bool holdsGoal = ground_ == NavMesh::Ground::open && glm::distance(there, goal) < room &&
                            (!other.agent_.moving() || glm::distance(there, goal) < glm::distance(*placed_, goal));
@@ -145,7 +152,8 @@ void Traveller::giveRoom(Course& course, const Surroundings& around) const {
       continue;
     }
     if (ahead <= -room / 2 || std::abs(aside) >= room) continue;
-    if (!course.atDoor && course.distanceLeft > room) {
+    const bool comesAtIt = glm::dot(other.agent_.object().forward(), offset) < 0;
+    if ((!course.atDoor || (comesAtIt && distance < meetingDistance)) && course.distanceLeft > room) {
       const Vec3 veer = right * (aside > 0 ? -1.0f : 1.0f) * (1 - std::abs(aside) / room);
       const Vec3 direction = glm::normalize(course.direction + veer);
       if (around.mesh.clearLine(spot(), spot().point + direction * room / 2.0f)) {
@@ -155,8 +163,7 @@ void Traveller::giveRoom(Course& course, const Surroundings& around) const {
     }
     // Where it cannot step round, it keeps a body's room behind one that goes its way or stands with its back to it,
     // as at a door that the other waits to open.
-    if (ahead > 0 && glm::dot(other.agent_.object().forward(), offset) > 0)
-      course.distanceLeft = std::min(course.distanceLeft, distance - room);
+    if (ahead > 0 && !comesAtIt) course.distanceLeft = std::min(course.distanceLeft, distance - room);
   }
 }
 
@@ -176,11 +183,34 @@ void Traveller::advance(const Course& course, const Surroundings& around) {
   const bool held = around.obstacles.holdsBetween(*placed_, *placed_ + course.direction * heldDistance);
   pace_ = held ? 0 : std::min(pace_ + acceleration * Clock::stepTime, agent_.speed * share);
 
-  slideTo(onMesh(around.mesh) + course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft), around.mesh);
+  const Vec3 step = keptApart(course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft), around);
+  slideTo(onMesh(around.mesh) + step, around.mesh);
   const Vec3 position = onFloor(around);
   agent_.velocity_ = (position - *placed_) / Clock::stepTime;
   object.moveInStep(position, rotation);
   placed_ = object.position();
+}
+
+// Whatever the way, it never comes nearer than its own radius to another: it slides round him instead, keeping to
+// its right where he stands dead ahead. From one that it already overlaps, as two that were put on one spot, it may
+// still walk away or round, and it shoves no one.
+Vec3 Traveller::keptApart(Vec3 step, const Surroundings& around) const {
+  const float radius = around.mesh.agentSize().radius;
+  for (const Traveller& other : around.travellers) {
+    const Vec3 offset = horizontal(other.agent_.object().position() - *placed_);
+    const float distance = glm::length(offset);
+    if (&other == this || distance == 0 || glm::length(offset - step) >= radius) continue;
+    if (std::abs(other.agent_.object().position().y - placed_->y) > around.mesh.agentSize().height) continue;
+    const Vec3 toward = offset / distance;
+    const float closing = glm::dot(step, toward);
+    if (closing <= 0) continue;
+    Vec3 aside = step - toward * closing;
+    const Vec3 right(toward.z, 0, -toward.x);
+    if (glm::length(aside) < 0.1f * closing) aside += right * 0.5f * closing;
+    // It may still close in as far as its radius.
+    step = aside + toward * std::max(0.0f, std::min(closing, distance - radius));
+  }
+  return step;
 }
 
 void Traveller::slideTo(Vec3 point, const NavMesh& mesh) {

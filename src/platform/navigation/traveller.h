@@ -10,9 +10,9 @@ namespace vetla {
 
 class Physics;
 
-/// The way and the walk of one live agent. Agents step aside for each other; where they cannot, one waits a body's room
-/// behind another that goes its way. None waits for one that comes at it, so two cannot jam a doorway, and one that
-/// stands is never shoved.
+/// The way and the walk of one live agent. Agents step aside for each other, even at a door once they meet; where they
+/// cannot, one waits a body's room behind another that goes its way. None waits for one that comes at it, so two cannot
+/// jam a doorway: they slide past each other, never nearer than a radius, and one that stands is never shoved.
 class Traveller {
  public:
   struct Surroundings {
@@ -45,6 +45,7 @@ class Traveller {
   void giveRoom(Course& course, const Surroundings& around) const;
   bool waitsForDoor(const Course& course, const Surroundings& around);
   void advance(const Course& course, const Surroundings& around);
+  Vec3 keptApart(Vec3 step, const Surroundings& around) const;
   void slideTo(Vec3 point, const NavMesh& mesh);
   Quat turnedToward(Vec3 direction) const;
   Vec3 onMesh(const NavMesh& mesh) const;
