@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "enemy/noise.h"
 #include "enemy/vetla.h"
 #include "support/item_test.h"
@@ -24,6 +26,30 @@ struct HeardInTheHouse : ItemTest {
     player().setActive(false);
     return true;
   }
+
+  /// Wakes her at `her` and drops a hammer at `noise`: where the noise target stood once she begins to search, if she
+  /// does.
+  std::optional<Vec3> searchStartedFor(EnemyAIVetla& enemy, Vec3 noise, Vec3 her) {
+    putEnemy(enemy, her);
+    enemy.setEnabled(true);
+    run(0.1s);
+    dropAHammerAt(noise);
+    if (!noiseTargetPlaced()) {
+      ADD_FAILURE() << "the hammer called no one";
+      return {};
+    }
+    const Vec3 spot = object(noiseTargetName).position();
+    if (!runUntil([&] { return enemy.VetlaSearching; }, 50s)) {
+      ADD_FAILURE() << "she is at " << describe(enemy.object().position()) << ", going to " << enemy.target->name();
+      return {};
+    }
+    return spot;
+  }
+
+  void sendHerAway(EnemyAIVetla& enemy) {
+    enemy.setEnabled(false);
+    player().setActive(true);
+  }
 };
 
 TEST_F(HeardInTheHouse, FromEveryFloorANoiseBringsHerThereToSearchForTheWholeTime) {
@@ -38,20 +64,13 @@ TEST_F(HeardInTheHouse, FromEveryFloorANoiseBringsHerThereToSearchForTheWholeTim
   EnemyAIVetla& enemy = firstEnemy();
   for (const auto& [where, noise, her] : cases) {
     SCOPED_TRACE(where);
-    putEnemy(enemy, her);
-    enemy.setEnabled(true);
-    run(0.1s);
-    dropAHammerAt(noise);
-    ASSERT_TRUE(noiseTargetPlaced());
-    const Vec3 spot = object(noiseTargetName).position();
-    ASSERT_TRUE(runUntil([&] { return enemy.VetlaSearching; }, 50s))
-        << "she is at " << describe(enemy.object().position()) << ", going to " << enemy.target->name();
+    const std::optional<Vec3> spot = searchStartedFor(enemy, noise, her);
+    if (!spot) return;
     EXPECT_FALSE(runUntil([&] { return !enemy.VetlaSearching; }, 7.9s));
-    EXPECT_LT(glm::distance(enemy.object().position(), spot), 2) << "she is at " << describe(enemy.object().position());
+    EXPECT_LT(glm::distance(enemy.object().position(), *spot), 2)
+        << "she is at " << describe(enemy.object().position());
     EXPECT_TRUE(runUntil([&] { return !enemy.VetlaSearching; }, 0.2s));
-
-    enemy.setEnabled(false);
-    player().setActive(true);
+    sendHerAway(enemy);
   }
 }
 
@@ -70,20 +89,12 @@ TEST_F(HeardInTheHouse, ANoiseWhereSheCannotGoBringsHerAsNearAsSheCanComeToSearc
   EnemyAIVetla& enemy = firstEnemy();
   for (const auto& [where, noise, her] : cases) {
     SCOPED_TRACE(where);
-    putEnemy(enemy, her);
-    enemy.setEnabled(true);
-    run(0.1s);
-    dropAHammerAt(noise);
-    ASSERT_TRUE(noiseTargetPlaced());
-    const Vec3 spot = object(noiseTargetName).position();
-    ASSERT_TRUE(runUntil([&] { return enemy.VetlaSearching; }, 50s))
-        << "she is at " << describe(enemy.object().position()) << ", going to " << enemy.target->name();
-    EXPECT_LT(glm::distance(enemy.object().position(), spot), 10)
+    const std::optional<Vec3> spot = searchStartedFor(enemy, noise, her);
+    if (!spot) return;
+    EXPECT_LT(glm::distance(enemy.object().position(), *spot), 10)
         << "she is at " << describe(enemy.object().position());
     EXPECT_FALSE(runUntil([&] { return !enemy.VetlaSearching; }, 7.9s));
-
-    enemy.setEnabled(false);
-    player().setActive(true);
+    sendHerAway(enemy);
   }
 }
 
