@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Sample, Winning,
 INSTANTIATE_TEST_SUITE_P(LongMatrix, Winning, testing::ValuesIn(everySetting()), nameOf);
 
 // With both enemies awake from the first morning, and nothing to help him: what he does not see or hear of them, he
-// does not know. Each of these games is one that he wins; a change that costs him one shows here.
+// does not know. Each of these games is one that he wins; a change that costs him one shows here. They begin as the
+// bench's games do, from the loading of the house, so a seed that `vetla-bench --wins` sees won can stand here.
 class WinningAwake : public HouseTest, public testing::WithParamInterface<Setting> {};
 
 TEST_P(WinningAwake, ACarefulPlayerEscapes) {
@@ -69,13 +70,18 @@ TEST_P(WinningAwake, ACarefulPlayerEscapes) {
   framesPerSecond = setting.framesPerSecond;
   host.seed = setting.seed;
   settings().setInt("twoLocksOnOff", setting.extraLocks);
-  startGame({.difficulty = setting.difficulty, .placementGroup = setting.placementGroup});
+  settings().setInt(difficultyKey, int(setting.difficulty));
+  settings().setInt(placementKey, setting.placementGroup);
+  load("Scene");
   Escapist escapist(pilot());
   escapist.escape();
   EXPECT_EQ(scene().name(), "EndScene");
 }
 
-INSTANTIATE_TEST_SUITE_P(Live, WinningAwake, testing::Values(Setting{2, Difficulty::easy, false, 30, 12}), nameOf);
+INSTANTIATE_TEST_SUITE_P(Live, WinningAwake,
+                         testing::Values(Setting{2, Difficulty::easy, false, 30, 12},
+                                         Setting{4, Difficulty::normal, false, 30, 84}),
+                         nameOf);
 
 using WinningFromAnywhere = HouseTest;
 
