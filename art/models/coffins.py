@@ -19,19 +19,21 @@ def boards(m, material, rings, **options):
                      for low, high in zip(rings, rings[1:]) for i in range(sides)], grain="x", **options)
 
 
-def coffin(m, wood, tint, lining, fittings):
+def coffin(m, wood, tint, lining, fittings, far=False):
     boards(m, wood, [ring(BOTTOM, 0.1), ring(BOTTOM + 0.1, 0.1), ring(BOTTOM + 0.13, 0.15), ring(RIM - 0.1, 0.04),
                      ring(RIM - 0.08), ring(RIM), ring(RIM, 0.12)], tint=tint)
     boards(m, lining, [ring(RIM, 0.12), ring(BOTTOM + 0.15, 0.22)], tint=0.6)
     m.add(lining, [ring(BOTTOM + 0.15, 0.22)[::-1]], tint=0.6)
     m.add(wood, [ring(BOTTOM, 0.1)], tint=0.3)
-    m.cushion("linen", (0.55, 0.24, 0.62), (-1.25, BOTTOM + 0.28, 0), sides=8)
+    m.cushion("linen", (0.55, 0.24, 0.62), (-1.25, BOTTOM + 0.28, 0), sides=6 if far else 8)
     for _ in m.mirrored("z"):
         for x, z in [(-0.35, 0.585), (1.05, 0.395)]:
             with m.at((x, RIM - 0.33, z), (0, 7.7, 0)):
-                m.tube(fittings, [(-0.2, 0, 0), (-0.18, -0.16, 0.05), (0.18, -0.16, 0.05), (0.2, 0, 0)], 0.025, sides=4)
+                m.tube(fittings, [(-0.2, 0, 0), (-0.18, -0.16, 0.05), (0.18, -0.16, 0.05), (0.2, 0, 0)], 0.025,
+                       sides=3 if far else 4, caps=not far)
     for x, side in [(-1.3, -0.52), (0.9, -0.42)]:
-        m.tube(fittings, [(x, RIM - 0.3, side), (x, RIM - 0.03, BACK), (x, RIM + 0.02, BACK)], 0.035, sides=4)
+        m.tube(fittings, [(x, RIM - 0.3, side), (x, RIM - 0.03, BACK), (x, RIM + 0.02, BACK)], 0.035,
+               sides=3 if far else 4, caps=not far)
     m.collider((3.6, RIM, 1.44), (0, RIM / 2, 0))
 
     with m.part("Hinge", (0, RIM, BACK)), m.part("Lid"), m.at((0, 0, -BACK)):
@@ -57,9 +59,10 @@ def new_coffin(m):
 
 
 @model("hiding/old_coffin")
-def old_coffin(m):
+@model("hiding/old_coffin_far", far=True)
+def old_coffin(m, far=False):
     """Tarred, and left out on two stacks of logs."""
-    coffin(m, "old_wood", 0.55, "burlap", "rust")
+    coffin(m, "old_wood", 0.55, "burlap", "rust", far)
     for x in (-1.0, 1.1):
         for along, y in [(-0.22, 0.21), (0.22, 0.21), (0, 0.59)]:
-            m.cylinder("bark", (x + along, y, -0.8), (x + along, y, 0.8), 0.22, sides=7)
+            m.cylinder("bark", (x + along, y, -0.8), (x + along, y, 0.8), 0.22, sides=5 if far else 7)
