@@ -17,6 +17,12 @@ Frustum::Frustum(const Mat4& toClip, const ViewArea& area) {
   planes_ = {x - area.min.x * w, area.max.x * w - x, y - area.min.y * w, area.max.y * w - y, w + z, w - z};
 }
 
+void Frustum::narrow(const Sightlines& sightlines, const Mat4& toWorld) {
+  const Mat4 toLocal = glm::transpose(toWorld);
+  for (int i = 0; i < sightlines.count && count_ < int(planes_.size()); ++i)
+    planes_[count_++] = toLocal * sightlines.planes[i];
+}
+
 Frustum Frustum::atAnyDepth(const Mat4& toClip, const ViewArea& area) {
   Frustum frustum(toClip, area);
   // The sides all meet at the eye, so together they leave out what is behind it.
@@ -27,8 +33,8 @@ Frustum Frustum::atAnyDepth(const Mat4& toClip, const ViewArea& area) {
 bool Frustum::touches(const Bounds& box) const {
   const Vec4 middle(box.center(), 1);
   const Vec3 reach = box.size() / 2.0f;
-  return std::ranges::all_of(
-      planes_, [&](Vec4 plane) { return glm::dot(plane, middle) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0; });
+  return std::all_of(planes_.begin(), planes_.begin() + count_,
+                     [&](Vec4 plane) { return glm::dot(plane, middle) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0; });
 }
 
 }  // namespace vetla

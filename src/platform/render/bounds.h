@@ -42,6 +42,20 @@ struct ViewArea {
   bool operator==(const ViewArea&) const = default;
 };
 
+/// The planes through the eye and the edges of the doorways through which a room is seen, each facing into the space
+/// between them: the walls around the doorways hide all of the room that lies outside them. A doorway seen aslant
+/// lets through far less than the part of the view that it covers.
+struct Sightlines {
+  static constexpr int most = 8;
+  std::array<Vec4, most> planes{};
+  int count = 0;
+
+  /// As many of them as there is room for.
+  void add(Vec4 plane) {
+    if (count < most) planes[count++] = plane;
+  }
+};
+
 /// The space that shows in an area of the view, in the coordinates that `toClip` takes.
 class Frustum {
  public:
@@ -49,11 +63,15 @@ class Frustum {
   /// The same, at any depth: for the sky, which shows behind everything however far off it lies.
   static Frustum atAnyDepth(const Mat4& toClip, const ViewArea& area);
 
+  /// Leaves out what the sightlines, in world space, leave out; `toWorld` takes this frustum's coordinates there.
+  void narrow(const Sightlines& sightlines, const Mat4& toWorld);
   /// May say yes to a box just outside a corner.
   bool touches(const Bounds& box) const;
 
  private:
-  std::array<Vec4, 6> planes_;
+  static constexpr int sides = 6;
+  std::array<Vec4, sides + Sightlines::most> planes_;
+  int count_ = sides;
 };
 
 }  // namespace vetla

@@ -155,14 +155,27 @@ ViewArea DrawList::areaShowing(const Bounds& bounds) const {
   // Far enough for a door that hangs on one side of its wall, but not for what stands against the wall.
   constexpr float reach = 0.19f;
   ViewArea area = seenRooms_.empty() ? ViewArea::whole() : ViewArea{};
+  const SeenRoom* only = nullptr;
+  int touched = 0;
   for (const SeenRoom& seen : seenRooms_)
-    if (seen.room->touches(bounds.grown(reach))) area = area.joined(seen.area);
+    if (seen.room->touches(bounds.grown(reach))) {
+      area = area.joined(seen.area);
+      only = &seen;
+      ++touched;
+    }
 
   if (area.empty() && Frustum(view_.worldToClip, ViewArea::whole()).touches(bounds)) {
     const auto nearest = std::ranges::find(seenRooms_, floorPlan_.roomAt(bounds.center()), &SeenRoom::room);
-    if (nearest != seenRooms_.end()) area = nearest->area;
+    if (nearest != seenRooms_.end()) {
+      area = nearest->area;
+      only = &*nearest;
+      touched = 1;
+    }
   }
-  return !area.empty() && Frustum(view_.worldToClip, area).touches(bounds) ? area : ViewArea{};
+  Frustum frustum(view_.worldToClip, area);
+  // What lies in one room alone shows only between the sightlines through its doorways.
+  if (touched == 1) frustum.narrow(only->sightlines, Mat4(1));
+  return !area.empty() && frustum.touches(bounds) ? area : ViewArea{};
 }
 
 /// The part of the view in which a room's own surface may show: its room's, and that of each other room in view that
@@ -194,8 +207,8 @@ void DrawList::addMesh(const Renderer& renderer) {
   if (!shown) return;
   GpuMesh& mesh = meshes_.copyOf(shown, *shown);
   const Mat4 toClip = view_.worldToClip * placement->toWorld;
-  const Frustum frustum =
-      renderer.sky ? Frustum::atAnyDepth(toClip, placement->area) : Frustum(toClip, placement->area);
+  Frustum frustum = renderer.sky ? Frustum::atAnyDepth(toClip, placement->area) : Frustum(toClip, placement->area);
+  if (placement->room >= 0 && !renderer.sky) frustum.narrow(seenRooms_[placement->room].sightlines, placement->toWorld);
   const bool skinned = !placement->bones.empty();
   // What is drawn in front is seen from the camera's own place. The sky lies behind everything, but its triangles turn
   // toward the eye or away from it as they stand.

@@ -1,9 +1,14 @@
 #include "platform/render/floor_plan.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace vetla {
 namespace {
+
+/// From this near a doorway, the eye is in it, and sees all that the room it stands in shows.
+constexpr float inTheOpening = 0.4f;
 
 /// The part of the view that a box covers, leaving out what is behind the eye.
 ViewArea project(const Bounds& box, const Mat4& worldToClip) {
@@ -61,10 +66,15 @@ std::vector<SeenRoom> FloorPlan::seenFrom(Vec3 eye, const Mat4& worldToClip) con
     for (const Portal& portal : from.room->portals) {
       const ViewArea area = areaSeenThrough(portal, from, eye, worldToClip);
       if (area.empty()) continue;
-      auto beyond = std::ranges::find(seen, portal.to.get(), &SeenRoom::room);
-      if (beyond == seen.end()) beyond = seen.insert(beyond, {portal.to.get(), {}});
-      if (beyond->area.joined(area) == beyond->area) continue;
+      const auto beyond = std::ranges::find(seen, portal.to.get(), &SeenRoom::room);
+      if (beyond == seen.end()) {
+        toVisit.push_back(seen.emplace_back(portal.to.get(), area, sightlinesThrough(portal, from, eye)));
+        continue;
+      }
+      // Seen two ways, it may show outside the sightlines of either, and so may the rooms seen through it.
+      if (beyond->area.joined(area) == beyond->area && beyond->sightlines.count == 0) continue;
       beyond->area = beyond->area.joined(area);
+      beyond->sightlines = {};
       toVisit.push_back(*beyond);
     }
   }
@@ -73,13 +83,38 @@ std::vector<SeenRoom> FloorPlan::seenFrom(Vec3 eye, const Mat4& worldToClip) con
 
 ViewArea FloorPlan::areaSeenThrough(const Portal& portal, const SeenRoom& from, Vec3 eye,
                                     const Mat4& worldToClip) const {
-  constexpr float inTheOpening = 0.4f;
   if (!portal.to) return {};
   const Bounds opening = portal.bounds();
   if (opening.distanceTo(eye) < inTheOpening) return from.area;
   const bool leadsAway = glm::dot(opening.center() - eye, from.room->wayOut(portal)) > 0;
-  if (!leadsAway || !Frustum(worldToClip, from.area).touches(opening) || isShut(portal)) return {};
+  Frustum inView(worldToClip, from.area);
+  inView.narrow(from.sightlines, Mat4(1));
+  if (!leadsAway || !inView.touches(opening) || isShut(portal)) return {};
   return project(opening, worldToClip).cutTo(from.area);
+}
+
+Sightlines FloorPlan::sightlinesThrough(const Portal& portal, const SeenRoom& from, Vec3 eye) const {
+  // Nearer than this to the doorway's plane, the eye sees it edge on, and its edges make no planes to trust.
+  constexpr float edgeOn = 0.05f;
+  Sightlines sightlines;
+  const Bounds opening = portal.bounds();
+  const Vec3 size = opening.size(), middle = opening.center();
+  const int across = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+  if (opening.distanceTo(eye) >= inTheOpening && std::abs(eye[across] - middle[across]) > edgeOn) {
+    const int u = (across + 1) % 3, v = (across + 2) % 3;
+    std::array<Vec3, 4> corners{middle, middle, middle, middle};
+    for (int i = 0; i < 4; ++i) {
+      corners[i][u] = i == 1 || i == 2 ? opening.max[u] : opening.min[u];
+      corners[i][v] = i >= 2 ? opening.max[v] : opening.min[v];
+    }
+    for (int i = 0; i < 4; ++i) {
+      Vec3 normal = glm::cross(corners[i] - eye, corners[(i + 1) % 4] - eye);
+      if (glm::dot(normal, middle - eye) < 0) normal = -normal;
+      sightlines.add(Vec4(normal, -glm::dot(normal, eye)));
+    }
+  }
+  for (int i = 0; i < from.sightlines.count; ++i) sightlines.add(from.sightlines.planes[i]);
+  return sightlines;
 }
 
 bool FloorPlan::isShut(const Portal& portal) const {

@@ -10,6 +10,8 @@ namespace vetla {
 struct SeenRoom {
   const Room* room;
   ViewArea area;
+  /// Only while it is seen through a single run of doorways.
+  Sightlines sightlines;
 };
 
 /// The rooms and the doors between them: what can be seen from where, and the light there.
@@ -30,6 +32,7 @@ class FloorPlan {
 
  private:
   ViewArea areaSeenThrough(const Portal& portal, const SeenRoom& from, Vec3 eye, const Mat4& worldToClip) const;
+  Sightlines sightlinesThrough(const Portal& portal, const SeenRoom& from, Vec3 eye) const;
 };
 
 }  // namespace vetla

@@ -128,6 +128,37 @@ TEST_F(Bookcase, ItShutsTheDoorwayThatItStandsBeforeUntilItIsMoved) {
   EXPECT_EQ(roomsDrawn(), 2);
 }
 
+/// A doorway in the wall to the right, seen aslant: its far end looks lower than its near end, and the part of the
+/// view that it covers reaches above its far end, where the wall hides what is in the next room.
+class AslantDoorway : public DrawingTest {
+ protected:
+  void SetUp() override {
+    stage(R"(
+- name: First
+  Room:
+    volumes: [{min: [-5, -3, -5], max: [5, 3, 20]}]
+    portals: [{to: Second, min: [5, -1, 2], max: [5, 1, 8]}]
+- name: Second
+  Room: {volumes: [{min: [5, -3, -5], max: [20, 5, 25]}]}
+- {name: Vase, scale: 0.5, Renderer: {shader: unlit, color: [1, 0, 0]}})");
+    object("Eye").setLocalAngles({0, 45, 0});
+  }
+
+  int drawCalls() {
+    pilot().draw();
+    return graphics().counts().drawCalls;
+  }
+};
+
+TEST_F(AslantDoorway, WhatTheWallAroundADoorwayHidesIsNotDrawn) {
+  object("Vase").setPosition({10, 1.5f, 14});
+  EXPECT_EQ(drawCalls(), 1) << "through the doorway";
+  object("Vase").setPosition({10, 3, 14});
+  EXPECT_EQ(drawCalls(), 0) << "behind the wall over its far end";
+  get<Room>("First").portals.push_back({.to = get<Room>("Second"), .min = {5, 1.2f, 6}, .max = {5, 2, 8}});
+  EXPECT_EQ(drawCalls(), 1) << "through a window over the doorway";
+}
+
 /// Two rooms, and a doorway up and to the right of the view, through which a red screen in the second is seen. A green
 /// banister of the second room reaches through the wall into the first, from the doorway far to its left.
 class Doorway : public DrawingTest {
