@@ -8,6 +8,8 @@
 #include "pilot/walker.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/agent.h"
+#include "platform/navigation/navigation.h"
+#include "platform/navigation/surface.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -100,6 +102,28 @@ TEST_F(Walking, UpAgainstAWallHisViewStandsOffItAndComesBackWhenHeTurns) {
   player().rotateWorld({0, 180, 0});
   run(1s);
   EXPECT_EQ(camera.standOff, 0);
+}
+
+// Nothing that stands on a floor of the house is ground of hers, so she walks round it, not through it. Should he
+// knock it over, it is put back where it stood before long.
+TEST_F(Walking, TheyWalkRoundWhatStandsOnTheFloorAndNeverThroughIt) {
+  const float her = get<NavSurface>("NavigationMesh").agent.radius;
+  for (const char* name : {"LjusstakeHall", "LjusstakeHall2", "LjusstakeCellar", "LitetBordVR", "RumBVLampa", "Galge",
+                           "Pedistal", "WoodenBox", "ChairSR1", "LampaSR2", "LitetBordSR3"}) {
+    const Object& prop = object(name);
+    const std::vector<Vec3> way = engine().navigation().findPath(prop.position(), prop.position());
+    ASSERT_FALSE(way.empty()) << name;
+    EXPECT_NEAR(way.front().y, prop.position().y, 1) << name;
+    // How near the nearest ground of hers comes to the solid part of the prop, across the floor.
+    const Vec3 seen = glm::inverse(prop.matrix()) * Vec4(way.front(), 1);
+    float gap = 100;
+    for (const auto& component : prop.components())
+      if (const auto* box = dynamic_cast<const BoxCollider*>(component.get()); box && !box->isTrigger) {
+        const Vec3 outside = glm::max(glm::abs(seen - box->center) - box->size / 2.0f, Vec3(0));
+        gap = std::min(gap, glm::length(Vec2(outside.x, outside.z)));
+      }
+    EXPECT_GT(gap, her * 0.75f) << name << " stands on her way";
+  }
 }
 
 /// The house on extrem, where a creaking board lies just inside most of the doors, with nobody about but him.
