@@ -44,9 +44,7 @@ void EnemyEye::update() {
   const auto hit = physics().linecast(eye, point, layerMask);
   if (!hit) return;
 
-  // A line from inside something meets nothing of it, and eyes in a swinging leaf would see through the leaf: the
-  // way back from him must be as clear.
-  if (hit->object().name() != target->name() || physics().linecast(point, eye, layerMask)) {
+  if (!endsOnHim(*hit)) {
     vetla->seePlayer = false;
   } else if (glm::dot(point - eye, point - eye) < seeRange) {
     if (!inView(point))
@@ -54,6 +52,18 @@ void EnemyEye::update() {
     else if (!vetla->playerInPrison && !vetla->playerInHole)
       vetla->seePlayer = true;
   }
+}
+
+bool EnemyEye::hasClearLine() const {
+  const auto hit = physics().linecast(myTransform->position(), target->position(), layerMask);
+  return hit && endsOnHim(*hit);
+}
+
+bool EnemyEye::endsOnHim(const RayHit& hit) const {
+  // A line from inside something meets nothing of it, and eyes in a swinging leaf would see through the leaf: the way
+  // back from him must be as clear.
+  return hit.object().name() == target->name() &&
+         !physics().linecast(target->position(), myTransform->position(), layerMask);
 }
 
 float EnemyEye::squaredSightRange() const {
@@ -71,8 +81,9 @@ void VetlaHear::onTriggerEnter(Collider& other) {
 
 void vetlaSeePlayerTrigger::reveal(const Collider& other) {
   if (!other.hasTag("Player")) return;
+  // Her near sense reaches through the stair's panelled sides, which her eye does not.
   for (const auto& enemy : {vetla, vetla1})
-    if (enemy->playerNearVetla) enemy->seePlayer = true;
+    if (enemy->playerNearVetla && enemy->vetlaEye->get<EnemyEye>().hasClearLine()) enemy->seePlayer = true;
 }
 
 void vetlaClosePrisondoor::onTriggerEnter(Collider& other) {

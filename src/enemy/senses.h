@@ -28,9 +28,14 @@ class EnemyEye : public Behaviour {
   void start() override;
   void update() override;
 
+  /// Nothing stands between her eye and him, looked at from either end, whether or not he is in her view.
+  bool hasClearLine() const;
+
  private:
   float squaredSightRange() const;
   bool inView(Vec3 point) const;
+  /// The line from her eye has met him, and nothing lies on the way back.
+  bool endsOnHim(const RayHit& hit) const;
 };
 
 /// A creaking board.
@@ -43,7 +48,7 @@ class VetlaHear : public NoiseMaker {
   void onTriggerEnter(Collider& other) override;
 };
 
-/// A place where an enemy who is near him knows he is there, whichever way she faces.
+/// A place where an enemy who is near him knows he is there, whichever way she faces, if nothing stands between them.
 class vetlaSeePlayerTrigger : public Behaviour {
  public:
   Ref<EnemyAIVetla> vetla, vetla1;

@@ -55,5 +55,36 @@ TEST_F(HouseTest, FromTheFootOfEachStairSheSeesHimAtItsHead) {
   }
 }
 
+/// A phone that draws twenty frames a second, so that two physics steps can come between her looks.
+struct OnASlowPhone : HouseTest {
+  OnASlowPhone() { framesPerSecond = 20; }
+};
+
+// Near him on the hall stair she knows that he is there whichever way she faces, but not through the stair's panelled
+// side as she walks by below it. Her nearness reaches through the panelling, which her eye does not.
+TEST_F(OnASlowPhone, NearHimOnTheHallStairSheKnowsHimFromTheStairButNotThroughItsSide) {
+  const Vec3 him{23.6f, 7 * 4 / 11.0f, 21};  // Four units up the flight, by its east side.
+  const struct {
+    const char* where;
+    Vec3 her;
+    float facing;
+    bool caught;
+  } cases[] = {
+      {"walking by below its side", {25.6f, 0, 23}, 180, false},
+      {"on the stair below him, her back to him", {22.4f, 7 * 2 / 11.0f, 23}, 0, true},
+  };
+  for (const auto& [where, her, facing, caught] : cases) {
+    restart();
+    startGame({.enemies = false});
+    putPlayer(him, 180);
+    run(0.1s);
+    putEnemy(firstEnemy(), her, facing);
+    firstEnemy().target = object("Nav10");
+    firstEnemy().setEnabled(true);
+    EXPECT_EQ(runUntil([&] { return firstEnemy().playerGetCaught; }, 1.5s), caught)
+        << where << "; she is at " << describe(firstEnemy().object().position());
+  }
+}
+
 }  // namespace
 }  // namespace vetla
