@@ -23,6 +23,16 @@ void Frustum::narrow(const Sightlines& sightlines, const Mat4& toWorld) {
     planes_[count_++] = toLocal * sightlines.planes[i];
 }
 
+void Frustum::narrow(std::span<const Sightlines> ways, const Mat4& toWorld) {
+  if (ways.size() == 1) return narrow(ways.front(), toWorld);
+  if (ways.size() > ways_.size()) return;
+  const Mat4 toLocal = glm::transpose(toWorld);
+  for (const Sightlines& way : ways) {
+    Sightlines& local = ways_[wayCount_++];
+    for (int i = 0; i < way.count; ++i) local.add(toLocal * way.planes[i]);
+  }
+}
+
 Frustum Frustum::atAnyDepth(const Mat4& toClip, const ViewArea& area) {
   Frustum frustum(toClip, area);
   // The sides all meet at the eye, so together they leave out what is behind it.
@@ -33,8 +43,14 @@ Frustum Frustum::atAnyDepth(const Mat4& toClip, const ViewArea& area) {
 bool Frustum::touches(const Bounds& box) const {
   const Vec4 middle(box.center(), 1);
   const Vec3 reach = box.size() / 2.0f;
-  return std::all_of(planes_.begin(), planes_.begin() + count_,
-                     [&](Vec4 plane) { return glm::dot(plane, middle) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0; });
+  const auto inFront = [&](Vec4 plane) {
+    return glm::dot(plane, middle) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0;
+  };
+  const auto between = [&](const Sightlines& way) {
+    return std::all_of(way.planes.begin(), way.planes.begin() + way.count, inFront);
+  };
+  return std::all_of(planes_.begin(), planes_.begin() + count_, inFront) &&
+         (wayCount_ == 0 || std::any_of(ways_.begin(), ways_.begin() + wayCount_, between));
 }
 
 }  // namespace vetla

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "platform/scene/fields.h"
 #include "platform/scene/math.h"
@@ -63,8 +64,13 @@ class Frustum {
   /// The same, at any depth: for the sky, which shows behind everything however far off it lies.
   static Frustum atAnyDepth(const Mat4& toClip, const ViewArea& area);
 
+  /// The most runs of doorways, each with its own sightlines, that `narrow` keeps apart.
+  static constexpr int mostWays = 4;
+
   /// Leaves out what the sightlines, in world space, leave out; `toWorld` takes this frustum's coordinates there.
   void narrow(const Sightlines& sightlines, const Mat4& toWorld);
+  /// Leaves out what lies outside the sightlines of every one of these ways, but nothing when there are none.
+  void narrow(std::span<const Sightlines> ways, const Mat4& toWorld);
   /// May say yes to a box just outside a corner.
   bool touches(const Bounds& box) const;
 
@@ -72,6 +78,9 @@ class Frustum {
   static constexpr int sides = 6;
   std::array<Vec4, sides + Sightlines::most> planes_;
   int count_ = sides;
+  /// Of a room seen through more than one run of doorways: a box shows if it is between the sightlines of any.
+  std::array<Sightlines, mostWays> ways_;
+  int wayCount_ = 0;
 };
 
 }  // namespace vetla

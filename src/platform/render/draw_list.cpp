@@ -174,7 +174,7 @@ ViewArea DrawList::areaShowing(const Bounds& bounds) const {
   }
   Frustum frustum(view_.worldToClip, area);
   // What lies in one room alone shows only between the sightlines through its doorways.
-  if (touched == 1) frustum.narrow(only->sightlines, Mat4(1));
+  if (touched == 1) frustum.narrow(only->ways, Mat4(1));
   return !area.empty() && frustum.touches(bounds) ? area : ViewArea{};
 }
 
@@ -208,7 +208,7 @@ void DrawList::addMesh(const Renderer& renderer) {
   GpuMesh& mesh = meshes_.copyOf(shown, *shown);
   const Mat4 toClip = view_.worldToClip * placement->toWorld;
   Frustum frustum = renderer.sky ? Frustum::atAnyDepth(toClip, placement->area) : Frustum(toClip, placement->area);
-  if (placement->room >= 0 && !renderer.sky) frustum.narrow(seenRooms_[placement->room].sightlines, placement->toWorld);
+  if (placement->room >= 0 && !renderer.sky) frustum.narrow(seenRooms_[placement->room].ways, placement->toWorld);
   const bool skinned = !placement->bones.empty();
   // What is drawn in front is seen from the camera's own place. The sky lies behind everything, but its triangles turn
   // toward the eye or away from it as they stand.

@@ -60,29 +60,39 @@ std::vector<SeenRoom> FloorPlan::seenFrom(Vec3 eye, const Mat4& worldToClip) con
   }
 
   seen.push_back({here, ViewArea::whole()});
-  std::vector<SeenRoom> toVisit = seen;
+  // Each run of doorways leads on by its own sightlines; a room seen through more than a few is drawn in all of the
+  // part of the view that they cover, and so are the rooms seen through it.
+  std::vector<Way> toVisit{{here, ViewArea::whole()}};
   for (std::size_t next = 0; next < toVisit.size(); ++next) {
-    const SeenRoom from = toVisit[next];
+    const Way from = toVisit[next];
     for (const Portal& portal : from.room->portals) {
       const ViewArea area = areaSeenThrough(portal, from, eye, worldToClip);
       if (area.empty()) continue;
+      const Sightlines sightlines = sightlinesThrough(portal, from, eye);
       const auto beyond = std::ranges::find(seen, portal.to.get(), &SeenRoom::room);
       if (beyond == seen.end()) {
-        toVisit.push_back(seen.emplace_back(portal.to.get(), area, sightlinesThrough(portal, from, eye)));
+        seen.push_back({portal.to.get(), area});
+        if (sightlines.count > 0) seen.back().ways.push_back(sightlines);
+        toVisit.push_back({portal.to.get(), area, sightlines});
         continue;
       }
-      // Seen two ways, it may show outside the sightlines of either, and so may the rooms seen through it.
-      if (beyond->area.joined(area) == beyond->area && beyond->sightlines.count == 0) continue;
-      beyond->area = beyond->area.joined(area);
-      beyond->sightlines = {};
-      toVisit.push_back(*beyond);
+      const ViewArea joined = beyond->area.joined(area);
+      if (!beyond->ways.empty() && sightlines.count > 0 && int(beyond->ways.size()) < Frustum::mostWays) {
+        beyond->area = joined;
+        beyond->ways.push_back(sightlines);
+        toVisit.push_back({portal.to.get(), area, sightlines});
+        continue;
+      }
+      if (joined == beyond->area && beyond->ways.empty()) continue;
+      beyond->area = joined;
+      beyond->ways.clear();
+      toVisit.push_back({portal.to.get(), joined});
     }
   }
   return seen;
 }
 
-ViewArea FloorPlan::areaSeenThrough(const Portal& portal, const SeenRoom& from, Vec3 eye,
-                                    const Mat4& worldToClip) const {
+ViewArea FloorPlan::areaSeenThrough(const Portal& portal, const Way& from, Vec3 eye, const Mat4& worldToClip) const {
   if (!portal.to) return {};
   const Bounds opening = portal.bounds();
   if (opening.distanceTo(eye) < inTheOpening) return from.area;
@@ -93,7 +103,7 @@ ViewArea FloorPlan::areaSeenThrough(const Portal& portal, const SeenRoom& from, 
   return project(opening, worldToClip).cutTo(from.area);
 }
 
-Sightlines FloorPlan::sightlinesThrough(const Portal& portal, const SeenRoom& from, Vec3 eye) const {
+Sightlines FloorPlan::sightlinesThrough(const Portal& portal, const Way& from, Vec3 eye) const {
   // Nearer than this to the doorway's plane, the eye sees it edge on, and its edges make no planes to trust.
   constexpr float edgeOn = 0.05f;
   Sightlines sightlines;

@@ -10,8 +10,9 @@ namespace vetla {
 struct SeenRoom {
   const Room* room;
   ViewArea area;
-  /// Only while it is seen through a single run of doorways.
-  Sightlines sightlines;
+  /// Those of each run of doorways through which it is seen, while they are few: it shows only between the sightlines
+  /// of one of them. None where it may show anywhere in its part of the view.
+  std::vector<Sightlines> ways;
 };
 
 /// The rooms and the doors between them: what can be seen from where, and the light there.
@@ -31,8 +32,15 @@ class FloorPlan {
   bool isShut(const Portal& portal) const;
 
  private:
-  ViewArea areaSeenThrough(const Portal& portal, const SeenRoom& from, Vec3 eye, const Mat4& worldToClip) const;
-  Sightlines sightlinesThrough(const Portal& portal, const SeenRoom& from, Vec3 eye) const;
+  /// A room as seen through one run of doorways.
+  struct Way {
+    const Room* room;
+    ViewArea area;
+    Sightlines sightlines;
+  };
+
+  ViewArea areaSeenThrough(const Portal& portal, const Way& from, Vec3 eye, const Mat4& worldToClip) const;
+  Sightlines sightlinesThrough(const Portal& portal, const Way& from, Vec3 eye) const;
 };
 
 }  // namespace vetla

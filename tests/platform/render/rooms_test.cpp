@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "platform/render/drawing_test.h"
 #include "platform/render/painter.h"
 #include "platform/render/room.h"
@@ -157,6 +159,18 @@ TEST_F(AslantDoorway, WhatTheWallAroundADoorwayHidesIsNotDrawn) {
   EXPECT_EQ(drawCalls(), 0) << "behind the wall over its far end";
   get<Room>("First").portals.push_back({.to = get<Room>("Second"), .min = {5, 1.2f, 6}, .max = {5, 2, 8}});
   EXPECT_EQ(drawCalls(), 1) << "through a window over the doorway";
+}
+
+TEST_F(AslantDoorway, ARoomSeenThroughTwoOpeningsShowsOnlyThroughOneOrTheOther) {
+  // A window over the doorway's far end, with a strip of wall between them, which the parts of the view that the two
+  // cover both reach into.
+  get<Room>("First").portals.push_back({.to = get<Room>("Second"), .min = {5, 2, 6}, .max = {5, 2.8f, 8}});
+  for (const auto& [height, drawn, where] : {std::tuple(1.5f, 1, "through the doorway"),
+                                             {2.9f, 0, "behind the wall between them"},
+                                             {4.4f, 1, "through the window"}}) {
+    object("Vase").setPosition({10, height, 14});
+    EXPECT_EQ(drawCalls(), drawn) << where;
+  }
 }
 
 /// Two rooms, and a doorway up and to the right of the view, through which a red screen in the second is seen. A green
