@@ -54,8 +54,20 @@ def _boxed(points, normals):
     return (flat - low) / size, points[0] + box @ axes, normals[nearest]
 
 
+def packed(sizes, width):
+    """Where each (columns, rows) goes, in the order given, and the height of it all. Each sits as low as it can on
+    those before it, leftmost among the lowest, so that a short one fills in beside a tall one."""
+    skyline, origins = np.zeros(width, int), []
+    for columns, rows in sizes:
+        tops = np.lib.stride_tricks.sliding_window_view(skyline, columns).max(axis=1)
+        x = int(np.argmin(tops))
+        origins.append((x, int(tops[x])))
+        skyline[x:x + columns] = tops[x] + rows
+    return origins, int(skyline.max())
+
+
 class Atlas:
-    """Packs charts in rows, tallest first, and gives their faces `light_uvs`."""
+    """Packs charts tallest first, and gives their faces `light_uvs`."""
 
     def __init__(self, charts):
         for entry in charts:
@@ -63,14 +75,10 @@ class Atlas:
                 entry.corners = entry.corners[:, ::-1]
                 entry.points, entry.normals = entry.points.swapaxes(0, 1), entry.normals.swapaxes(0, 1)
         self.charts = sorted(charts, key=lambda entry: entry.points.shape, reverse=True)
-        self.width, self.height = 512, 0
-        x, y = self.width, 0
-        for entry in self.charts:
-            rows, columns, _ = entry.points.shape
-            if x + columns > self.width:
-                x, y, self.height = 0, self.height, self.height + rows
-            entry.origin = x, y
-            x += columns
+        self.width = 512
+        origins, self.height = packed([entry.points.shape[1::-1] for entry in self.charts], self.width)
+        for entry, origin in zip(self.charts, origins):
+            entry.origin = origin
         for entry in self.charts:
             texels = entry.origin + entry.corners * (np.array(entry.points.shape[1::-1]) - 1) + 0.5
             entry.face.light_uvs = texels / (self.width, self.height)
