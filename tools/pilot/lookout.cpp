@@ -154,7 +154,8 @@ bool Lookout::sneakUpTo(Object& thing) {
     if (!std::isfinite(ways.to[goal]) && leeway(here, INFINITY) > 0 &&
         !std::isfinite(grid_->spread({{here}}, INFINITY, noToll).to[goal]))
       return true;
-    const bool clear = std::isfinite(ways.to[goal]) &&
+    // While one nearly as fast as he hunts him, his errand waits: she comes on wherever he goes.
+    const bool clear = !closeChase() && std::isfinite(ways.to[goal]) &&
                        (ways.to[goal] > foresight || leeway(goal, ways.to[goal] / hisSpeed + secondsForADeed) > 0) &&
                        !seenOnTheWay(ways, goal);
     if (clear && ways.to[goal] <= nearEnough) break;
@@ -204,6 +205,8 @@ void Lookout::learnTheHouse() {
       for (const Portal& portal : room->portals) {
         if (room->portals.size() < 2 || portal.to->portals.size() < 2) continue;
         const Vec3 sill = horizontal(portal.bounds().center()) + worldUp * portal.min.y;
+        // A doorway whose door is bolted on the far side, or that is blocked, is a corner like any other.
+        if (!leadsThrough(*room, *portal.to, sill)) continue;
         for (const Cell cell : grid_->around(sill, doorwayRadius)) doorways.push_back({cell});
       }
     if (const auto* zone = object->active() && object->find<NoiseMaker>() ? object->find<BoxCollider>() : nullptr) {
@@ -213,6 +216,27 @@ void Lookout::learnTheHouse() {
     }
   }
   depths_ = grid_->spread(doorways, INFINITY, noToll).to;
+}
+
+bool Lookout::closeChase() {
+  constexpr float closePace = 0.8f * hisSpeed;
+  return pilot_.senses().hunted() && pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace;
+}
+
+bool Lookout::leadsThrough(const Room& from, const Room& to, Vec3 sill) {
+  constexpr float reach = 3, across = 6;
+  std::vector<FloorGrid::Start> near;
+  std::vector<Cell> far;
+  for (const Cell cell : grid_->around(sill, reach)) {
+    const Vec3 waist = grid_->pointOf(cell) + worldUp;
+    if (from.distanceTo(waist) == 0)
+      near.push_back({cell});
+    else if (to.distanceTo(waist) == 0)
+      far.push_back(cell);
+  }
+  if (near.empty() || far.empty()) return false;
+  const std::vector<float> ways = grid_->spread(near, across, noToll).to;
+  return std::ranges::any_of(far, [&](Cell cell) { return std::isfinite(ways[cell]); });
 }
 
 void Lookout::takeStock() {
@@ -267,12 +291,15 @@ Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression&
   // Where she may have got to since.
   const float guess = speed * std::min(age, longestGuess);
   const bool facingKnown = !hunting && age < facingKnownFor;
-  return {.distanceTo = grid_->spread(reachFrom(herFeet, guess), comfortableDistance, noToll).to,
-          .speed = speed,
-          .seconds = hunting ? huntingSeconds : strollingSeconds,
-          .eye = herFeet + worldUp * eyeHeight,
-          .facing = facingKnown ? std::optional(impression.facing) : std::nullopt,
-          .sees = std::vector<signed char>(grid_->size(), -1)};
+  // One who hunts him at nearly his pace comes on however far he runs: a place far from him is not out of her reach,
+  // and the way she would take to it counts.
+  return {
+      .distanceTo = grid_->spread(reachFrom(herFeet, guess), closeChase() ? INFINITY : comfortableDistance, noToll).to,
+      .speed = speed,
+      .seconds = hunting ? huntingSeconds : strollingSeconds,
+      .eye = herFeet + worldUp * eyeHeight,
+      .facing = facingKnown ? std::optional(impression.facing) : std::nullopt,
+      .sees = std::vector<signed char>(grid_->size(), -1)};
 }
 
 Lookout::Threat Lookout::searcherAt(Vec3 feet) {

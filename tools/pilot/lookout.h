@@ -11,6 +11,7 @@ namespace vetla {
 
 class Armoury;
 class EnemyAIVetla;
+class Room;
 
 /// Keeps the scripted player out of the enemies' reach and out of their sight, as far as he knows where they are: what
 /// he has seen and heard of them (`Senses`). He goes only where he would be before them and unseen, and gives ground
@@ -73,6 +74,10 @@ class Lookout {
   std::vector<std::pair<const EnemyAIVetla*, Impression>> enemiesAbout();
 
   void learnTheHouse();
+  /// Whether one who runs nearly as fast as he does is hunting him.
+  bool closeChase();
+  /// Whether he can walk through the doorway there from one room into the other.
+  bool leadsThrough(const Room& from, const Room& to, Vec3 sill);
   void takeStock();
   void markDelays();
   Threat threatFrom(const EnemyAIVetla& enemy, const Impression& impression);
@@ -110,7 +115,7 @@ class Lookout {
   Pilot& pilot_;
   Armoury& armoury_;
   std::optional<FloorGrid> grid_;
-  std::vector<float> depths_;  ///< By cell: how far it is from the nearest doorway.
+  std::vector<float> depths_;  ///< By cell: how far it is from the nearest doorway that he can walk through.
   std::vector<Cell> noisyCells_;
   std::vector<Threat> threats_;
   std::vector<float> delays_;  ///< By cell: what a closed door, a bear trap or a noise costs him, in units of walking.
