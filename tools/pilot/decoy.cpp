@@ -20,7 +20,10 @@ bool Decoy::lureAwayFrom(Object& goal, bool heldIsOfUse) {
   // Once she has seen him she follows him, and no noise turns her; and one noise at a time is enough.
   constexpr double oncePer = 30;
   const double now = pilot_.engine().clock().realTime;
-  if (now - lastLure_ < oncePer || pilot_.senses().hunted() || lookout_.noiseThatCalls()) return false;
+  // Where a hunt is lost, he makes no noise to call them: it calls them at his own pace to where he stands, or to a
+  // board he has only just stepped off, and they see him on their way to it.
+  if (lookout_.huntIsLost() || now - lastLure_ < oncePer || pilot_.senses().hunted() || lookout_.noiseThatCalls())
+    return false;
   const Vec3 here = pilot_.object("Player").get<CharacterController>().feet();
   // What he has no use for now is the cheapest noise: it clatters where he stands. A weapon he keeps.
   const ItemKind* held = pilot_.object("Player").get<pickUp>().held();

@@ -223,6 +223,8 @@ bool Lookout::closeChase() {
   return pilot_.senses().hunted() && pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace;
 }
 
+bool Lookout::huntIsLost() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed >= hisSpeed; }
+
 bool Lookout::leadsThrough(const Room& from, const Room& to, Vec3 sill) {
   constexpr float reach = 3, across = 6;
   std::vector<FloorGrid::Start> near;
@@ -242,6 +244,7 @@ bool Lookout::leadsThrough(const Room& from, const Room& to, Vec3 sill) {
 void Lookout::takeStock() {
   markDelays();
   std::tie(sightRange_, lowSightRange_) = sightRangesOn(storedDifficulty(pilot_.engine().settings()));
+  wary_ = huntIsLost();
   here_ = grid_->at(feet());
   lowHere_ = sheIsNear();
   threats_.clear();
@@ -290,7 +293,8 @@ Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression&
   const float age = impression.age(pilot_.engine().clock().realTime);
   // Where she may have got to since.
   const float guess = speed * std::min(age, longestGuess);
-  const bool facingKnown = !hunting && age < facingKnownFor;
+  // Where a hunt is lost, he does not wager on which way she looks: she may turn at any step.
+  const bool facingKnown = !hunting && age < facingKnownFor && !huntIsLost();
   // One who hunts him at nearly his pace comes on however far he runs: a place far from him is not out of her reach,
   // and the way she would take to it counts.
   return {
@@ -425,8 +429,9 @@ FloorGrid::Distances Lookout::safeWays(Cell from) {
 bool Lookout::seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const {
   constexpr float nextStretch = 12;
   for (Cell cell = goal; cell != FloorGrid::none; cell = ways.before[cell])
-    if (ways.to[cell] <= nextStretch &&
-        std::ranges::any_of(threats_, [&](const Threat& threat) { return threat.facing && inSight(threat, cell); }))
+    if (ways.to[cell] <= nextStretch && std::ranges::any_of(threats_, [&](const Threat& threat) {
+          return (threat.facing || (wary_ && !threat.awaited)) && inSight(threat, cell);
+        }))
       return true;
   return false;
 }

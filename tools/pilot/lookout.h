@@ -35,6 +35,8 @@ class Lookout {
   void expectThemAt(Vec3 noise);
   /// Where he called them, for as long as they may still be on their way there or searching.
   std::optional<Vec3> noiseThatCalls();
+  /// Whether one who hunts him would run as fast as he does: then once she has seen him, she has him.
+  bool huntIsLost();
   /// Whether either of them is awake in the house to hear him.
   bool anyoneAbout();
   /// Whether he has just seen her, or heard her steps or her voice, near enough for her to see him, and she is not
@@ -124,6 +126,7 @@ class Lookout {
   float sightRange_ = 0, lowSightRange_ = 0;
   Cell here_ = FloorGrid::none;
   bool lowHere_ = false;  ///< Where he stands, he would stay crouching.
+  bool wary_ = false;     ///< A hunt would be lost: wherever she is, she may be looking his way.
   std::optional<Impression> lure_;
   bool lureMeant_ = false;  ///< He made it to call them away.
   double lastMeantLure_ = -100, hidFrom_ = -1;
