@@ -112,6 +112,7 @@ Routine EnemyAIVetla::Playercaught() {
   if (playerHidingUnderBed) co_return;
 
   if (playerCaughtLastTime) {
+    gameController->get<playerInTheBeartrap>().expectHit();
     bringHimWithinReach();
     co_await strike();
   } else {

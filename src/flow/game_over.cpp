@@ -13,6 +13,7 @@ constexpr float slowly = 0.5f, briskly = 2, inABlink = 8, atOnce = 20;  ///< Fad
 Routine playerIsNowDead::startEndScene() {
   clearTheStage();
   endSceneRunning = true;
+  gameController->get<playerInTheBeartrap>().expectHit();
   soundHolder->object().setActive(true);
   soundHolder->startEndSound();
   cam1->setActive(true);

@@ -1,5 +1,8 @@
 #include "player/blood_overlays.h"
 
+#include "platform/app/engine.h"
+#include "platform/render/graphics.h"
+
 namespace vetla {
 namespace {
 
@@ -33,6 +36,8 @@ void playerInTheBeartrap::playerHit() {
   bloodHitON = true;
   splash(*bloodScreenHit, *bloodScreenHitTexture);
 }
+
+void playerInTheBeartrap::expectHit() { engine().graphics().expect(bloodScreenHit->picture); }
 
 REGISTER_COMPONENTS(playerInTheBeartrap)
 

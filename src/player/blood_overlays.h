@@ -18,6 +18,8 @@ class playerInTheBeartrap : public Behaviour {
   void update() override;
   void playerStuck();
   void playerHit();
+  /// A blow is coming: its blood is made ready to show.
+  void expectHit();
 };
 
 }  // namespace vetla

@@ -251,6 +251,13 @@ struct GpuTextures::Stored {
   std::vector<Level> levels;
 };
 
+struct GpuTextures::Expected {
+  Picture picture;
+  Sampling sampling;
+  unsigned revision;  ///< Of the picture that is being decoded.
+  std::future<Stored> stored;
+};
+
 GpuTextures::GpuTextures(bool fineFiltering) {
   constexpr float fineAnisotropy = 8;
   const GLint betweenMipmaps = fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
@@ -261,8 +268,14 @@ GpuTextures::GpuTextures(bool fineFiltering) {
     glSamplerParameterf(samplers_[int(Sampling::tiled)], GL_TEXTURE_MAX_ANISOTROPY_EXT, fineAnisotropy);
 }
 
+GpuTextures::~GpuTextures() = default;
+
 void GpuTextures::prepare(std::vector<Preparing> pictures) {
   std::erase_if(pictures, [&](const Preparing& job) { return !job.picture || cache_.copyOf(job.picture).revision; });
+  // What is prepared here is no longer only expected.
+  std::erase_if(expected_, [&](const Expected& expected) {
+    return std::ranges::any_of(pictures, [&](const Preparing& job) { return job.picture == expected.picture; });
+  });
   // A picture that is also drawn with mipmaps gets them.
   std::ranges::sort(pictures, [](const Preparing& one, const Preparing& other) {
     return std::pair(one.picture, one.sampling == Sampling::flat) <
@@ -287,6 +300,20 @@ void GpuTextures::prepare(std::vector<Preparing> pictures) {
     cache_.copyOf(job->first).store(job->second.get(), job->first->revision());
     decoding.erase(job);
   }
+}
+
+void GpuTextures::expect(const Picture& picture, Sampling sampling) {
+  if (!picture || cache_.copyOf(picture).revision ||
+      std::ranges::any_of(expected_, [&](const Expected& expected) { return expected.picture == picture; }))
+    return;
+  expected_.push_back({picture, sampling, picture->revision(), std::async(std::launch::async, [picture, sampling] {
+                         return Stored::of(picture->pixels(), sampling, picture->whiteThroughout);
+                       })});
+}
+
+void GpuTextures::forgetUnused() {
+  cache_.forgetUnused();
+  std::erase_if(expected_, [](const Expected& expected) { return expected.picture.use_count() == 1; });
 }
 
 void GpuTextures::bind(int unit, const Picture& picture, Sampling sampling) {
@@ -319,11 +346,23 @@ void GpuTextures::drawInto(const Picture& picture) {
 GpuTextures::Copy& GpuTextures::bindCurrentCopy(const Picture& picture, Sampling sampling) {
   Copy& copy = cache_.copyOf(picture);
   if (!copy.revision)
-    copy.store(Stored::of(picture->pixels(), sampling, picture->whiteThroughout), picture->revision());
+    copy.store(storedOf(picture, sampling), picture->revision());
   else if (copy.revision != picture->revision())
     copy.upload(*picture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   return copy;
+}
+
+GpuTextures::Stored GpuTextures::storedOf(const Picture& picture, Sampling sampling) {
+  const auto expected =
+      std::ranges::find_if(expected_, [&](const Expected& expected) { return expected.picture == picture; });
+  if (expected == expected_.end() || expected->sampling != sampling || expected->revision != picture->revision()) {
+    if (expected != expected_.end()) expected_.erase(expected);
+    return Stored::of(picture->pixels(), sampling, picture->whiteThroughout);
+  }
+  Stored stored = expected->stored.get();
+  expected_.erase(expected);
+  return stored;
 }
 
 void GpuTextures::Copy::store(const Stored& stored, unsigned newRevision) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class GpuTextures {
  public:
   /// Fine filtering keeps floors sharp into the distance, at several times the cost.
   explicit GpuTextures(bool fineFiltering = false);
+  ~GpuTextures();
 
   struct Preparing {
     Picture picture;
@@ -30,12 +32,16 @@ class GpuTextures {
 
   /// Decodes and uploads those that are new, with their mipmaps, on all cores.
   void prepare(std::vector<Preparing> pictures);
+  /// Starts reading and decoding one that is soon to be shown, on a thread of its own, so that the frame that first
+  /// shows it need not wait for that. The driver is handed it only then, and until then holds nothing of it.
+  void expect(const Picture& picture, Sampling sampling);
   void bind(int unit, const Picture& picture, Sampling sampling);
   /// Whether it has been bound since this was last asked.
   bool takeWasShown(const Picture& picture);
   /// Sends drawing to the picture, until another framebuffer is bound.
   void drawInto(const Picture& picture);
-  void forgetUnused() { cache_.forgetUnused(); }
+  /// Lets go of the copies of pictures that are gone, and of those that were expected and are held by nothing else.
+  void forgetUnused();
 
  private:
   struct Target {
@@ -44,6 +50,8 @@ class GpuTextures {
   };
   /// A still picture as the driver is to keep it.
   struct Stored;
+  /// One that is being decoded, as `expect` began it.
+  struct Expected;
 
   struct Copy {
     gl::Texture texture;
@@ -60,8 +68,11 @@ class GpuTextures {
   };
 
   Copy& bindCurrentCopy(const Picture& picture, Sampling sampling);
+  /// What `expect` decoded for it, if it suits; else it is decoded now.
+  Stored storedOf(const Picture& picture, Sampling sampling);
 
   GpuCache<Texture, Copy> cache_;
+  std::list<Expected> expected_;
   std::array<gl::Sampler, 3> samplers_;  ///< By `Sampling`.
 };
 

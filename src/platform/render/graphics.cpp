@@ -107,6 +107,10 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   device_->overlay.draw(painting, engine_.screen());
 }
 
+void Graphics::expect(const Picture& picture) {
+  if (device_) device_->textures.expect(picture, Sampling::flat);
+}
+
 bool Graphics::compiling() const { return device_ && device_->world.rehearsing(); }
 
 void Graphics::leaveScene() {

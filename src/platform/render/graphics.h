@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/assets/handles.h"
 #include "platform/assets/texture.h"
 #include "platform/scene/math.h"
 
@@ -45,6 +46,9 @@ class Graphics {
   void update(float deltaTime);
   /// The world, and over it whatever `overlay` paints.
   void draw(const std::function<void(Painter&)>& overlay);
+  /// A picture for the screen that is soon to be shown, as the blood of a blow is once she strikes: it is read and
+  /// decoded meanwhile, so that the frame that first shows it need not wait for that.
+  void expect(const Picture& picture);
   /// Lets go of the graphics card's copies of what the scene that is going held, before the next one loads.
   void leaveScene();
   /// What the last `draw` left on the screen.

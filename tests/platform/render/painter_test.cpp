@@ -72,6 +72,35 @@ TEST_F(Painted, AGreyOrWhitePictureComesOutAsItWasGivenOverWhatLiesBelow) {
   }
 }
 
+TEST_F(Painted, APictureDecodedAheadIsShownAsItWouldBeWithout) {
+  // Decoded for the screen at full size; then drawn so, drawn small enough to need mipmaps, or changed first.
+  constexpr int width = 16;
+  std::vector<Color> colours, others;
+  for (int i = 0; i < width * width; ++i) {
+    colours.push_back({float(i % width) / width, float(i / width) / width, i % 3 == 0 ? 1.0f : 0.0f});
+    others.push_back({1, 0, float(i % 5) / 5});
+  }
+  const struct {
+    const char* what;
+    Rect where;
+    bool replaced;
+  } cases[] = {
+      {"as it was expected", screen, false},
+      {"a quarter as large", {10, 10, width / 4, width / 4}, false},
+      {"changed before it is shown", screen, true},
+  };
+  for (const auto& [what, where, replaced] : cases) {
+    const auto shown = [&](const Picture& picture) {
+      if (replaced) picture->replace(pictureOf(width, others)->pixels());
+      return paint([&](Painter& painter) { painter.drawPicture(picture, where, {}); }).rgba;
+    };
+    const std::vector<std::uint8_t> unexpected = shown(pictureOf(width, colours));
+    const Picture picture = pictureOf(width, colours);
+    graphics().expect(picture);
+    EXPECT_EQ(shown(picture), unexpected) << what;
+  }
+}
+
 TEST_F(Painted, ADamagedPictureIsDrawnPlainAndLoggedOnceWithTheLineThatNamesIt) {
   const ScratchFolder copy;
   damageMiddle(copy.copyOfGameWithOwn("assets/pictures/overlays/blood_hit.png"));
