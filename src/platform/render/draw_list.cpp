@@ -1,7 +1,9 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "platform/render/particles.h"
@@ -196,11 +198,79 @@ ViewArea DrawList::areaShowing(const GpuSurface& surface, const Placement& place
   return area;
 }
 
+bool DrawList::hiddenByWall(const Bounds& box) {
+  if (!walls_) {
+    walls_.emplace();
+    const Room* here = floorPlan_.roomAt(view_.eye);
+    const auto seen = std::ranges::find(seenRooms_, here, &SeenRoom::room);
+    if (!here || here->distanceTo(view_.eye) > 0 || seen == seenRooms_.end() || seen->area != ViewArea::whole() ||
+        !seen->ways.empty())
+      return false;
+    const auto moves = [](const Object& object) {
+      for (const Object* above = &object; above; above = above->parent())
+        if (above->find<DoorLeaf>()) return true;
+      return false;
+    };
+    for (const Renderer* renderer : here->object().findAllBelow<Renderer>())
+      if (renderer->live() && renderer->mesh && renderer->lightMap && !renderer->sky && renderer->color.a >= 1 &&
+          !moves(renderer->object()))
+        walls_->push_back(renderer);
+  }
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i)
+    corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+  for (const Renderer* renderer : *walls_) {
+    const Mat4 toWorld = renderer->object().drawnMatrix();
+    const Bounds bounds = Bounds{renderer->mesh->min, renderer->mesh->max}.transformed(toWorld);
+    const Mesh& shown = renderer->meshAt(glm::distance(view_.eye, bounds.center()));
+    if (!shown) continue;
+    const Mat4 toLocal = glm::inverse(toWorld), toClip = view_.worldToClip * toWorld;
+    const Vec3 eye = toLocal * Vec4(view_.eye, 1);
+    std::array<Vec3, 8> local;
+    for (int i = 0; i < 8; ++i) local[i] = toLocal * Vec4(corners[i], 1);
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
+    const GpuMesh& mesh = meshes_.copyOf(shown, *shown);
+    for (std::size_t s = 0; s < mesh.surfaces.size(); ++s) {
+      const Material& material = shown->surfaces[s].material;
+      if (coverageOf(*renderer, material) != Coverage::opaque) continue;
+      for (const GpuSurface::Face& face : mesh.surfaces[s].largeFaces) {
+        const std::span corners(face.corners.data(), face.count);
+        const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        const float eyeSide = glm::dot(normal, eye - corners[0]);
+        if (eyeSide == 0 || (!material.doubleSided && (eyeSide > 0) == mirrored)) continue;
+        // Every corner lies beyond the face's plane, and the line of sight to it passes through the face in front of
+        // the near plane.
+        const auto hides = [&](Vec3 corner) {
+          const Vec3 way = corner - eye;
+          const float along = glm::dot(normal, way);
+          if (along == 0) return false;
+          const float share = -eyeSide / along;
+          if (share <= 0 || share >= 1) return false;
+          const Vec3 crossing = eye + way * share;
+          for (std::size_t k = 0; k < corners.size(); ++k) {
+            const Vec3 &from = corners[k], &to = corners[(k + 1) % corners.size()];
+            if (glm::dot(glm::cross(to - from, crossing - from), normal) < 0) return false;
+          }
+          const Vec4 clip = toClip * Vec4(crossing, 1);
+          return clip.w > 0 && clip.z > -clip.w;
+        };
+        if (std::ranges::all_of(local, hides)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 void DrawList::addMesh(const Renderer& renderer) {
   if (!renderer.mesh || renderer.color.a <= 0) return;
   const std::optional<Placement> placement = place(renderer);
   if (!placement) return;
 
+  // A figure behind a wall is left out; its shadow on the floor may still show.
+  if (!placement->bones.empty() && !placement->inFront && hiddenByWall(placement->bounds)) {
+    if (renderer.shadowRadius > 0) addShadow(placement->bounds, renderer.shadowRadius, renderer.color.a);
+    return;
+  }
   const Vec3 center = placement->bounds.center();
   const float distance = glm::distance(view_.eye, center);
   const Mesh& shown = renderer.meshAt(distance);

@@ -95,12 +95,19 @@ class DrawList {
   std::optional<Placement> place(const Renderer& renderer);
   ViewArea areaShowing(const Bounds& bounds) const;
   ViewArea areaShowing(const GpuSurface& surface, const Placement& placement, const Frustum& frustum) const;
+  /// Whether a large opaque face of the room around the eye, which turns to it or is seen from both sides, hides all of
+  /// the box from it, where that face stands in this frame. The part of a face in front of the near plane is convex,
+  /// and so is all that it hides: a box whose every corner is hidden by one face is hidden whole.
+  bool hiddenByWall(const Bounds& box);
   void addMesh(const Renderer& renderer);
   void addShadow(const Bounds& caster, float radius, float strength);
   void addParticles(const ParticleEmitter& emitter);
   void groupLooseThings();
 
   const FloorPlan& floorPlan_;
+  /// The light-mapped renderers of the room around the eye, but its doors, once a wall is first asked for: none if the
+  /// eye is in no room, or its room is not seen whole.
+  std::optional<std::vector<const Renderer*>> walls_;
   View view_;
   GpuMeshes& meshes_;
   Picture softDot_;

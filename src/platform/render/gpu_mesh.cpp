@@ -5,6 +5,7 @@
 #include <glm/gtc/packing.hpp>
 #include <glm/packing.hpp>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 namespace vetla {
@@ -17,6 +18,53 @@ namespace {
 
 GpuVertex toGpu(Vec3 position, const VertexLooks& looks) {
   return {position, looks.normal, looks.uv, looks.lightMapUv, looks.color};
+}
+
+}  // namespace
+
+namespace {
+
+/// The quad that two triangles make, if they share an edge, lie in one plane and are convex together.
+std::optional<GpuSurface::Face> quadOf(const std::array<Vec3, 3>& one, const std::array<Vec3, 3>& other) {
+  constexpr float flatness = 1e-4f;
+  const Vec3 normal = glm::cross(one[1] - one[0], one[2] - one[0]);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      // The other goes along the same edge the other way, and then to its own corner.
+      if (other[j] != one[(i + 1) % 3] || other[(j + 1) % 3] != one[i]) continue;
+      const Vec3 beyond = other[(j + 2) % 3];
+      if (std::abs(glm::dot(normal, beyond - one[i])) > flatness * glm::length(normal)) return {};
+      const GpuSurface::Face quad{{one[i], beyond, one[(i + 1) % 3], one[(i + 2) % 3]}, 4};
+      for (int k = 0; k < 4; ++k) {
+        const Vec3 &from = quad.corners[k], &to = quad.corners[(k + 1) % 4], &next = quad.corners[(k + 2) % 4];
+        if (glm::dot(glm::cross(to - from, next - to), normal) <= 0) return {};
+      }
+      return quad;
+    }
+  return {};
+}
+
+std::vector<GpuSurface::Face> largeFacesOf(const Surface& surface) {
+  const int triangleCount = int(surface.indices.size()) / 3;
+  const auto triangle = [&](int t) {
+    const auto at = [&](int i) { return surface.positions[surface.indices[3 * t + i]]; };
+    return std::array<Vec3, 3>{at(0), at(1), at(2)};
+  };
+  const auto area = [](const std::array<Vec3, 3>& corners) {
+    return glm::length(glm::cross(corners[1] - corners[0], corners[2] - corners[0])) / 2;
+  };
+  std::vector<GpuSurface::Face> faces;
+  for (int t = 0; t < triangleCount; ++t) {
+    const std::array<Vec3, 3> one = triangle(t);
+    if (t + 1 < triangleCount)
+      if (const std::optional<GpuSurface::Face> quad = quadOf(one, triangle(t + 1))) {
+        if (area(one) + area(triangle(t + 1)) >= GpuSurface::largeFaceArea) faces.push_back(*quad);
+        ++t;
+        continue;
+      }
+    if (area(one) >= GpuSurface::largeFaceArea) faces.push_back({{one[0], one[1], one[2], one[2]}, 3});
+  }
+  return faces;
 }
 
 }  // namespace
@@ -74,6 +122,7 @@ GpuSurface::GpuSurface(const Surface& surface, SharedTriangles* shared) {
     for (int i = 0; i < 3; ++i) parts_.back().bounds.include(corner(t, i));
   }
   meanTriangleArea /= float(std::max(triangleCount, 1));
+  if (surface.bindings.empty()) largeFaces = largeFacesOf(surface);
 
   // Each part keeps the narrowest cone around the normals of its triangles, the mean or the axis they lean to, and how
   // far its middle stands in front of their planes: no triangle's plane need be kept to tell that all turn away.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -83,6 +84,15 @@ struct GpuSurface {
   int firstIndex = 0;  ///< Of its triangles among those it shares.
   std::vector<Patch> patches;
   float meanTriangleArea = 0;
+  /// A flat convex piece of it, wound counter-clockwise seen from the side that is drawn.
+  struct Face {
+    std::array<Vec3, 4> corners;
+    int count = 3;
+  };
+  /// Its triangles of at least `largeFaceArea`, in the mesh's own space, each joined with the next where the two make
+  /// one flat convex quad: those of a room's walls and floors, which may hide a figure.
+  std::vector<Face> largeFaces;
+  static constexpr float largeFaceArea = 0.5f;
 
  private:
   /// A run of triangles within a patch that face the same way.

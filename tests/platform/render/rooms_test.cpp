@@ -225,5 +225,66 @@ TEST_F(Rooms, LightIsBlendedBetweenProbesExceptBuriedOnes) {
   EXPECT_NEAR(room.lightAt({-8, 2, 4})[0].r, 0.1f * storedLightGain, 0.01f);
 }
 
+TEST_F(Rooms, SheIsLeftOutOnlyWhereASolidWallOfTheRoomAroundTheEyeHidesAllOfHer) {
+  build(R"(objects:
+- {name: Eye, Camera: {fieldOfView: 90}}
+- name: Hall
+  Room: {volumes: [{min: [-20, -5, -20], max: [20, 5, 20]}]}
+  children:
+    - {name: Wall, at: [0, 0, 3], scale: [4, 4, 1], Renderer: {lightMap: overlays/blood_hit}}
+    - {name: Door, active: false, at: [0, 0, 3], scale: [4, 4, 1], Renderer: {lightMap: overlays/blood_hit}, DoorLeaf: {}}
+- {name: Her, prefab: vetla_figure, at: [0, -1.5, 6], turn: [0, 180, 0]})");
+  for (const char* wall : {"Wall", "Door"}) get<Renderer>(wall).mesh = square();
+  runFrame();
+  const auto hersDrawn = [&] {
+    pilot().draw();
+    return graphics().counts().triangles > 100;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool hidden;
+  } cases[] = {
+      {"a wall that faces the eye", [] {}, true},
+      {"its back to the eye",
+       [&] {
+         object("Wall").setLocalRotation(fromAngles({0, 180, 0}));
+       },
+       false},
+      {"too narrow to hide all of her",
+       [&] {
+         object("Wall").setLocalScale({0.3f, 4, 1});
+       },
+       false},
+      {"beyond her",
+       [&] {
+         object("Wall").setLocalPosition({0, 0, 9});
+       },
+       false},
+      {"nearer than the near plane",
+       [&] {
+         object("Wall").setLocalPosition({0, 0, 0.05f});
+       },
+       false},
+      {"see-through", [&] { get<Renderer>("Wall").color.a = 0.5f; }, false},
+      {"a door",
+       [&] {
+         object("Wall").setActive(false);
+         object("Door").setActive(true);
+       },
+       false},
+  };
+  for (const auto& [what, change, hidden] : cases) {
+    change();
+    EXPECT_EQ(hersDrawn(), !hidden) << what;
+    object("Wall").setLocalPosition({0, 0, 3});
+    object("Wall").setLocalRotation(noRotation);
+    object("Wall").setLocalScale({4, 4, 1});
+    get<Renderer>("Wall").color.a = 1;
+    object("Wall").setActive(true);
+    object("Door").setActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace vetla
