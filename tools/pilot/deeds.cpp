@@ -19,12 +19,15 @@ constexpr float swingSeconds = 1.1f, slideSeconds = 2.1f, windingSeconds = 8.2f,
 /// The button would act on whatever is in the way, so he makes sure that nothing is.
 void tapOn(Pilot& pilot, const Object& thing, std::string_view button, float seconds = 0) {
   const pickUp& hand = pilot.object("Player").get<pickUp>();
-  const auto hit = lookFrom(*hand.SeeRay, pickUp::reach, hand.layerMask);
-  // What he dropped in a drawer or a cupboard has been shut in overnight.
-  if (hit && !hit->object().isInside(thing) && hit->object().tag().ends_with("Closed") &&
+  auto hit = lookFrom(*hand.SeeRay, pickUp::reach, hand.layerMask);
+  // What he dropped in a drawer or a cupboard has been shut in overnight; what lies behind a door that stands open
+  // is hidden by its leaf until he swings it shut.
+  if (hit && !hit->object().isInside(thing) &&
+      (hit->object().tag().ends_with("Closed") || hit->object().tag().ends_with("Open")) &&
       pilot.showing("OpenDoorButton")) {
     pilot.tap("OpenDoorButton");
     pilot.wait(swingSeconds);
+    hit = lookFrom(*hand.SeeRay, pickUp::reach, hand.layerMask);
   }
   if (!hit || !hit->object().isInside(thing))
     throw PilotError(
