@@ -122,6 +122,14 @@ void Escapist::runErrand(const Errand& errand) {
   const auto doTheDeed = [&] {
     if (errand.thing) errand.deed(pilot_, *errand.thing);
   };
+  // A noise there would call them at a run to where he stands: he makes it only where he can hide before they come.
+  if (!lookout_.mayMakeANoiseAt(*errand.thing)) {
+    note("leaves " + errand.thing->name() + " until he can hide after its noise");
+    tries_ = 0;
+    postponed_ = errand.thing;
+    if (sneakUpTo(*errand.thing)) pilot_.wait(2 * pauseSeconds);
+    return;
+  }
   if (!lookout_.atRisk())
     attempt(doTheDeed, [&] { return lookout_.atRisk(); });
   else if (sneakUpTo(*errand.thing))

@@ -216,6 +216,50 @@ void Lookout::learnTheHouse() {
     }
   }
   depths_ = grid_->spread(doorways, INFINITY, noToll).to;
+  constexpr int waypoints = 16;
+  for (int number = 1; number <= waypoints; ++number)
+    if (const Cell cell = floorBelow(pilot_.object(fmt::format("Nav{}", number)).position()); cell != FloorGrid::none)
+      rounds_.push_back(grid_->spread({{cell}}, INFINITY, noToll));
+}
+
+bool Lookout::mayMakeANoiseAt(Object& thing) {
+  constexpr float noisyWithin = 1.2f, hideWithin = 12, farOff = 40, lately = 8;
+  if (!huntIsLost() || !anyoneAbout()) return true;
+  const Vec3 spot = thing.position();
+  const bool noisy = std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
+    return object->active() && object->find<NoiseMaker>() && glm::distance(object->position(), spot) < noisyWithin;
+  });
+  if (!noisy) return true;
+  if (!grid_) learnTheHouse();
+  grid_->follow(pilot_.walker().planner().floor());
+  const Cell from = floorBelow(spot);
+  if (from == FloorGrid::none) return true;
+  const FloorGrid::Distances ways = grid_->spread({{from}}, farOff, noToll);
+  const auto near = [&](Vec3 point, float within) {
+    return std::ranges::any_of(grid_->around(point, within), [&](Cell cell) { return ways.to[cell] <= hideWithin; });
+  };
+  constexpr std::string_view besides[] = {"UnderBed1/Beside", "UnderBed2/Beside", "UnderBed3/Beside",
+                                          "HouseCoffin/Beside", "BackyardCoffin/Beside"};
+  for (const std::string_view path : besides)
+    if (const Object* beside = pilot_.scene().lookUp(path); beside && beside->active() && near(beside->position(), 1))
+      return true;
+  for (const std::string_view name : holes)
+    if (const Ref<Object> zone = pilot_.scene().find(name); zone && zone->active() && near(zone->position(), 4))
+      return true;
+  // Or while he knows where both of them are, and they are far from it.
+  const double now = pilot_.engine().clock().realTime;
+  int farAway = 0, about = 0;
+  for (int index = 0; index < Senses::enemies; ++index) {
+    const Ref<Object> body = pilot_.scene().find(index == 0 ? firstEnemyName : secondEnemyName);
+    if (!body || !body->get<EnemyAIVetla>().live()) continue;
+    ++about;
+    const std::optional<Impression>& impression = pilot_.senses().of(index);
+    if (impression && impression->age(now) < lately) {
+      const Cell her = grid_->at(impression->feet);
+      if (her == FloorGrid::none || !(ways.to[her] < farOff)) ++farAway;
+    }
+  }
+  return farAway == about;
 }
 
 bool Lookout::closeChase() {
@@ -295,6 +339,9 @@ Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression&
   const float guess = speed * std::min(age, longestGuess);
   // Where a hunt is lost, he does not wager on which way she looks: she may turn at any step.
   const bool facingKnown = !hunting && age < facingKnownFor && !huntIsLost();
+  // Where a hunt is lost, he reckons with where she will look from next on her way, not only where she was.
+  std::vector<Vec3> laterEyes;
+  if (wary_ && !hunting) laterEyes = eyesAhead(herFeet, impression.facing);
   // One who hunts him at nearly his pace comes on however far he runs: a place far from him is not out of her reach,
   // and the way she would take to it counts.
   return {
@@ -302,8 +349,32 @@ Lookout::Threat Lookout::threatFrom(const EnemyAIVetla& enemy, const Impression&
       .speed = speed,
       .seconds = hunting ? huntingSeconds : strollingSeconds,
       .eye = herFeet + worldUp * eyeHeight,
+      .laterEyes = std::move(laterEyes),
       .facing = facingKnown ? std::optional(impression.facing) : std::nullopt,
       .sees = std::vector<signed char>(grid_->size(), -1)};
+}
+
+// On her rounds she walks from one of the sixteen waypoints to another, as he has learnt by watching her: where the
+// way to one of them leaves her in the direction she faces, she may go on along it.
+std::vector<Vec3> Lookout::eyesAhead(Vec3 feet, Vec3 facing) {
+  constexpr float setOff = 3, eyeSpacing = 4, farthest = 12;
+  const float alongHerWay = std::cos(glm::radians(40.0f));
+  std::vector<Vec3> eyes;
+  const Cell from = grid_->at(feet);
+  if (from == FloorGrid::none) return eyes;
+  for (const FloorGrid::Distances& way : rounds_) {
+    if (!std::isfinite(way.to[from])) continue;
+    Cell cell = from;
+    while (way.before[cell] != FloorGrid::none && way.to[from] - way.to[cell] < setOff) cell = way.before[cell];
+    const Vec3 first = horizontal(grid_->pointOf(cell) - feet);
+    if (glm::length(first) < 1 || glm::dot(glm::normalize(first), facing) < alongHerWay) continue;
+    for (float lastEye = 0; cell != FloorGrid::none && way.to[from] - way.to[cell] <= farthest; cell = way.before[cell])
+      if (way.to[from] - way.to[cell] - lastEye >= eyeSpacing) {
+        lastEye = way.to[from] - way.to[cell];
+        eyes.push_back(grid_->pointOf(cell) + worldUp * eyeHeight);
+      }
+  }
+  return eyes;
 }
 
 Lookout::Threat Lookout::searcherAt(Vec3 feet) {

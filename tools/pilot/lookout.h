@@ -37,6 +37,9 @@ class Lookout {
   std::optional<Vec3> noiseThatCalls();
   /// Whether one who hunts him would run as fast as he does: then once she has seen him, she has him.
   bool huntIsLost();
+  /// Whether he may work that thing, which makes a noise: where a hunt is lost, only with a bed, a coffin or a crawl
+  /// space near enough to reach before they come, or while he knows both of them to be far off.
+  bool mayMakeANoiseAt(Object& thing);
   /// Whether either of them is awake in the house to hear him.
   bool anyoneAbout();
   /// Whether he has just seen her, or heard her steps or her voice, near enough for her to see him, and she is not
@@ -83,6 +86,8 @@ class Lookout {
   void takeStock();
   void markDelays();
   Threat threatFrom(const EnemyAIVetla& enemy, const Impression& impression);
+  /// Where she will look from as she walks on along her rounds.
+  std::vector<Vec3> eyesAhead(Vec3 feet, Vec3 facing);
   /// One who stands there and looks about her, as she will where a noise called her.
   Threat searcherAt(Vec3 feet);
   /// One whom a noise calls, on what is left of her way to it, if she is not there yet.
@@ -119,6 +124,7 @@ class Lookout {
   std::optional<FloorGrid> grid_;
   std::vector<float> depths_;  ///< By cell: how far it is from the nearest doorway that he can walk through.
   std::vector<Cell> noisyCells_;
+  std::vector<FloorGrid::Distances> rounds_;  ///< The ways to each of her waypoints.
   std::vector<Threat> threats_;
   std::vector<float> delays_;  ///< By cell: what a closed door, a bear trap or a noise costs him, in units of walking.
   double nextLook_ = 0;
