@@ -183,6 +183,40 @@ TEST_F(WalkingOnExtrem, HeCanStepRoundEveryBoardThatLiesInTheWayOfADoorOrTheStai
   }
 }
 
+// Left to find his own way, he squeezes past the board at a doorway, and comes down the stair past the one at its foot,
+// rather than go the long way round or over it.
+TEST_F(WalkingOnExtrem, HisOwnWaysTreadOnNoBoardThatHeCanGetRound) {
+  const struct {
+    Vec3 from, to;
+    const char* room;
+  } cases[] = {
+      {{32, 7, 11.5f}, {26.5f, 7, 13}, "Landing"},
+      {{26.5f, 7, 13}, {32, 7, 11.5f}, "Bedroom3"},
+      {{12, 7, 12}, {17.5f, 7, 14}, "Landing"},
+      {{17.5f, 7, 14}, {12, 7, 12}, "Bedroom2"},
+      {{12, 7, 27.6f}, {17.5f, 7, 26.2f}, "Landing"},
+      {{10, 0, 22}, {6.2f, 0, 14}, "DiningRoom"},
+      {{24, 0, 5}, {32, 0, 5}, "Kitchen"},
+      {{25, 0, 18.5f}, {31.5f, 0, 17}, "CellarStair"},
+      {{36, 7, 8}, {19.5f, 0, 27.5f}, "Hall"},
+  };
+  EnemyAIVetla& enemy = firstEnemy();
+  int creaks = 0;
+  pilot().afterFrame = [&] { creaks += std::exchange(enemy.vetlaHearObject, false); };
+  for (const auto& [from, to, room] : cases) {
+    SCOPED_TRACE(describe(from));
+    putPlayerUnder(from + worldUp);
+    creaks = 0;
+    const std::optional<Route> route = walker().planner().plan(feet(), {.point = to, .within = 0.7f});
+    ASSERT_TRUE(route);
+    EXPECT_LT(route->length(), levelDistance(from, to) + std::abs(from.y - to.y) + 3) << "he goes the long way round";
+    walker().walkTo(to);
+    EXPECT_TRUE(isIn(room)) << "he is at " << describe(feet());
+    EXPECT_EQ(creaks, 0);
+  }
+  pilot().afterFrame = nullptr;
+}
+
 /// An agent that hunts at the top speed.
 class Patrol : public Walking {
  protected:

@@ -1,6 +1,7 @@
 #include "pilot/route_planner.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "enemy/senses.h"
@@ -31,6 +32,10 @@ constexpr LayerMask seenLayers = ~reachThroughLayer;
 constexpr Vec3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 /// What is as flat and as long as a plank may be a bridge.
 constexpr float flatHalfHeight = 0.25f, leastBridgeHalfLength = 1.5f;
+/// With his feet within this of what would give him away, his body meets it.
+constexpr float bodyRadius = 0.5f;
+/// How much farther off than that he keeps: where there is room, where there is little, and where there is least.
+constexpr float wideSpare = 0.6f, narrowSpare = 0.25f, leastSpare = 0.1f;
 
 Footprint footprintOf(const Collider& collider) {
   const Geometry geometry = collider.geometry();
@@ -81,23 +86,93 @@ bool isClosedDoor(const Object& object) {
 
 }  // namespace
 
-// Round the boards that creak, the bell's wire and the traps, where there is a way round.
+float Route::length() const {
+  float length = 0;
+  for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+// Round the boards that creak, the bell's wire and the traps, where there is a way round; where there is none, over
+// as few of them as he can, and over all of them only when nothing else will do.
 std::optional<Route> RoutePlanner::plan(Vec3 from, const Goal& goal) {
   survey(goal);
-  std::vector<Footprint> quietly = obstacles_;
-  for (const std::vector<Footprint>* zones : {&noisy_, &loose_})
-    std::ranges::copy_if(*zones, std::back_inserter(quietly),
-                         [&](const Footprint& zone) { return !zone.meets(from, 0) && !zone.meets(goal.point, 0); });
-  for (const std::vector<Footprint>* carved : {&quietly, &obstacles_})
-    for (const auto& [mesh, size] : {std::pair(&upright_, upright), std::pair(&crouching_, crouching)}) {
-      if (!*mesh) mesh->emplace(scenery_, size);
-      (*mesh)->carve(*carved);
-      const Route route = goal.thing ? routeToView(**mesh, from, goal) : routeToPlace(**mesh, from, goal);
-      // From a crawl space, the nearest place to stand may be on the other side of a wall.
-      if (!route.corners.empty() && (mesh == &crouching_ || glm::distance(route.corners.front(), from) < 1))
-        return route;
+  if (std::optional<Route> route = planQuietly(from, goal, {})) return route;
+  const std::optional<Route> loud = planOn(obstacles_, from, goal);
+  if (!loud) return {};
+  // What the loud way treads on, in the order he would come to it.
+  std::vector<Footprint> crossed;
+  Vec3 last = from;
+  for (const Vec3 corner : loud->corners) {
+    for (const std::vector<Footprint>* zones : {&noisy_, &loose_})
+      for (const Footprint& zone : *zones)
+        if (treadsOn(zone, last, corner) && std::ranges::count(crossed, zone) == 0) crossed.push_back(zone);
+    last = corner;
+  }
+  for (const Footprint& zone : crossed)
+    if (std::optional<Route> route = planQuietly(from, goal, {&zone, 1})) return route;
+  for (std::size_t count = 2; count < crossed.size(); ++count)
+    if (std::optional<Route> route = planQuietly(from, goal, std::span(crossed).first(count))) return route;
+  return loud;
+}
+
+// With room to spare where there is room, so that a stumble or a cut corner costs nothing. Where there is not, as past
+// a board just inside a doorway, or where the room would cost a long way round, he keeps only a little farther off
+// than his body needs. The floor that he walks on stays the same, so he comes no nearer to walls and furniture for it.
+std::optional<Route> RoutePlanner::planQuietly(Vec3 from, const Goal& goal, std::span<const Footprint> overIt) {
+  // Past this, a shorter way with less room to spare is worth it.
+  constexpr float detourWorth = 5;
+  const float straight = glm::distance(from, goal.point);
+  for (std::optional<NavMesh>* mesh : {&upright_, &crouching_}) {
+    std::optional<Route> best;
+    for (const float spare : {wideSpare, narrowSpare, leastSpare}) {
+      // No way with less room to spare can be shorter than the straight line.
+      if (best && best->length() < straight + detourWorth) break;
+      const std::optional<Route> route = planOn(*mesh, keepingOff(from, goal, overIt, spare), from, goal);
+      if (route && (!best || route->length() + detourWorth < best->length())) best = route;
     }
+    if (best) return best;
+  }
   return {};
+}
+
+std::vector<Footprint> RoutePlanner::keepingOff(Vec3 from, const Goal& goal, std::span<const Footprint> overIt,
+                                                float spare) const {
+  std::vector<Footprint> carved = obstacles_;
+  for (const std::vector<Footprint>* zones : {&noisy_, &loose_})
+    for (Footprint zone : *zones) {
+      // Only where he already treads on it, or must, is there no keeping off it.
+      if (zone.meets(from, 0) || zone.meets(goal.point, 0) || std::ranges::count(overIt, zone) > 0) continue;
+      // The floor itself keeps his feet its own radius away from what is carved out of it.
+      const float shrink = upright.radius - spare;
+      zone.halfSize = glm::max(zone.halfSize - Vec3(shrink, 0, shrink), Vec3(0));
+      carved.push_back(zone);
+    }
+  return carved;
+}
+
+std::optional<Route> RoutePlanner::planOn(std::optional<NavMesh>& mesh, const std::vector<Footprint>& carved, Vec3 from,
+                                          const Goal& goal) {
+  if (!mesh) mesh.emplace(scenery_, &mesh == &crouching_ ? crouching : upright);
+  mesh->carve(carved);
+  Route route = goal.thing ? routeToView(*mesh, from, goal) : routeToPlace(*mesh, from, goal);
+  // From a crawl space, the nearest place to stand may be on the other side of a wall.
+  if (route.corners.empty() || (&mesh != &crouching_ && glm::distance(route.corners.front(), from) >= 1)) return {};
+  return route;
+}
+
+std::optional<Route> RoutePlanner::planOn(const std::vector<Footprint>& carved, Vec3 from, const Goal& goal) {
+  for (std::optional<NavMesh>* mesh : {&upright_, &crouching_})
+    if (std::optional<Route> route = planOn(*mesh, carved, from, goal)) return route;
+  return {};
+}
+
+bool RoutePlanner::treadsOn(const Footprint& zone, Vec3 from, Vec3 to) {
+  constexpr float stride = 0.25f;
+  const float length = levelDistance(from, to);
+  for (float along = 0;; along += stride) {
+    if (zone.meets(glm::mix(from, to, length > 0 ? std::min(along / length, 1.0f) : 1.0f), 0)) return true;
+    if (along >= length) return false;
+  }
 }
 
 const NavMesh& RoutePlanner::floor() {
@@ -188,15 +263,13 @@ void RoutePlanner::survey(const Goal& goal) {
     for (const auto& component : object->components()) {
       auto* collider = dynamic_cast<Collider*>(component.get());
       if (collider && collider->live() && isNoisyUnderfoot(*object)) {
-        constexpr float berth = 0.5f;
         Footprint zone = footprintOf(*collider);
-        zone.halfSize += Vec3(berth, 0, berth);
+        zone.halfSize += Vec3(bodyRadius, 0, bodyRadius);
         noisy_.push_back(zone);
       }
       if (collider && collider->live() && !collider->isTrigger && tipsOver(*object)) {
-        constexpr float berth = 0.5f;
         Footprint zone = footprintOf(*collider);
-        zone.halfSize += Vec3(berth, 0, berth);
+        zone.halfSize += Vec3(bodyRadius, 0, bodyRadius);
         loose_.push_back(zone);
       }
       if (!collider || !collider->live() || collider->isTrigger || std::ranges::binary_search(fixed, collider) ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/navigation/nav_mesh.h"
@@ -21,6 +22,8 @@ struct Goal {
 struct Route {
   std::vector<Vec3> corners;
   bool endsCrouching = false;  ///< The thing can be seen only from low down.
+
+  float length() const;
 };
 
 /// The player's knowledge of the house: where he can walk, upright or crouching, with things as they stand now.
@@ -59,6 +62,16 @@ class RoutePlanner {
   };
 
   void survey(const Goal& goal);
+  /// A way that keeps off all that would give him away but what he is to go over, if there is one.
+  std::optional<Route> planQuietly(Vec3 from, const Goal& goal, std::span<const Footprint> overIt);
+  /// What to carve out of the floor so that his feet keep `spare` farther from each of those than his body needs.
+  std::vector<Footprint> keepingOff(Vec3 from, const Goal& goal, std::span<const Footprint> overIt, float spare) const;
+  /// On that mesh, or on the first that has a way, with those things carved out of it.
+  std::optional<Route> planOn(std::optional<NavMesh>& mesh, const std::vector<Footprint>& carved, Vec3 from,
+                              const Goal& goal);
+  std::optional<Route> planOn(const std::vector<Footprint>& carved, Vec3 from, const Goal& goal);
+  /// Whether his body would meet the zone on the straight way between the two.
+  static bool treadsOn(const Footprint& zone, Vec3 from, Vec3 to);
   Route routeToPlace(const NavMesh& mesh, Vec3 from, const Goal& goal) const;
   Route routeToView(const NavMesh& mesh, Vec3 from, const Goal& goal) const;
   Sight sightFrom(Vec3 eye, const Goal& goal) const;
