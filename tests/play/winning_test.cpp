@@ -4,6 +4,7 @@
 #include "flow/day_cycle.h"
 #include "items/hand_slot.h"
 #include "pilot/chores.h"
+#include "pilot/deeds.h"
 #include "pilot/escapist.h"
 #include "pilot/walker.h"
 #include "support/house_test.h"
@@ -125,6 +126,20 @@ TEST_F(WinningFromAnywhere, HeTakesHisPlankFromTheRottenBoardsWhereHeReachesIt) 
     fetch->deed(pilot(), *plank);
     EXPECT_TRUE(hand().haveplanka);
   }
+}
+
+// A plank that fell across the one he came for hides it from his eye; it does as well, and he takes it.
+TEST_F(WinningFromAnywhere, APlankLyingOverTheOneHeCameForDoesAsWell) {
+  startGame({.difficulty = Difficulty::easy, .placementGroup = 4, .enemies = false});
+  const Vec3 floor{38, 14.1f, 13};
+  const Ref<Object> under = scene().place(hand().newplanka, floor, noRotation);
+  run(1s);
+  scene().place(hand().newplanka, floor + worldUp * 0.3f, fromAngles({0, 90, 0}));
+  run(2s);
+  putPlayer(floor + Vec3(0, 0, 2.5f));
+  run(1s);
+  deeds::press(pilot(), *under);
+  EXPECT_TRUE(hand().haveplanka);
 }
 
 TEST_F(WinningFromAnywhere, HeComesOutFromUnderTheBed) {

@@ -6,6 +6,7 @@
 
 #include "house/traps/bear_trap.h"
 #include "items/hand_slot.h"
+#include "items/item_kinds.h"
 #include "pilot/sliding_plates.h"
 #include "pilot/walker.h"
 #include "platform/physics/physics.h"
@@ -15,6 +16,12 @@ namespace vetla::deeds {
 namespace {
 
 constexpr float swingSeconds = 1.1f, slideSeconds = 2.1f, windingSeconds = 8.2f, pryingSeconds = 2.2f;
+
+/// Another item of the same kind does as well as the one he came for.
+bool doesAsWell(const Object& seen, const Object& thing) {
+  const auto carried = [&](const ItemKind& kind) { return thing.hasTag(kind.tag); };
+  return seen.isInside(thing) || (seen.hasTag(thing.tag()) && std::ranges::any_of(itemKinds(), carried));
+}
 
 /// The button would act on whatever is in the way, so he makes sure that nothing is.
 void tapOn(Pilot& pilot, const Object& thing, std::string_view button, float seconds = 0) {
@@ -29,7 +36,7 @@ void tapOn(Pilot& pilot, const Object& thing, std::string_view button, float sec
     pilot.wait(swingSeconds);
     hit = lookFrom(*hand.SeeRay, pickUp::reach, hand.layerMask);
   }
-  if (!hit || !hit->object().isInside(thing))
+  if (!hit || !doesAsWell(hit->object(), thing))
     throw PilotError(
         fmt::format("he looks for \"{}\" and sees {}", thing.name(), hit ? hit->object().path() : "nothing"));
   pilot.tap(button, seconds);
