@@ -216,13 +216,15 @@ void work(const Host& host, const std::vector<Game>& games, const Board& board, 
   std::setvbuf(progress, nullptr, _IOLBF, 0);
   const int nowhere = open("/dev/null", O_WRONLY);
   dup2(nowhere, STDERR_FILENO);
-  // His own notes, among the game's diagnostics.
+  // His own notes, among the game's diagnostics; each says which game it comes from, as several games tell at once.
+  static std::string label;
   if (tell)
     log::listen([progress](log::Level, std::string_view line) {
-      if (line.starts_with("win, ")) fmt::print(progress, "{}\n", line);
+      if (line.starts_with("win, ")) fmt::print(progress, "[{}] {}\n", label, line);
     });
   for (int index; (index = (*board.next)++) < int(games.size());) {
     const Game& game = games[index];
+    label = fmt::format("{} {} {}", nameOf(game.setUp.mode), game.setUp.allLocks ? "every" : "own", game.seed);
     const Outcome outcome = play(host, game, tell);
     board.outcomes[index] = outcome;
     fmt::print(progress, "{:>4}/{} {} seed {}: {} on day {} with {} locks off, {:.0f} s of play in {:.0f} s{}{}\n",
