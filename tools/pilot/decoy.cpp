@@ -20,7 +20,7 @@ bool Decoy::lureAwayFrom(Object& goal, bool heldIsOfUse) {
   // Once she has seen him she follows him, and no noise turns her; and one noise at a time is enough.
   constexpr double oncePer = 30;
   const double now = pilot_.engine().clock().realTime;
-  // Where a hunt is lost, he makes no noise to call them: it calls them at his own pace to where he stands, or to a
+  // Where a hunt is lost, he makes no noise to call them: it calls them at nearly his pace to where he stands, or to a
   // board he has only just stepped off, and they see him on their way to it.
   if (lookout_.huntIsLost() || now - lastLure_ < oncePer || pilot_.senses().hunted() || lookout_.noiseThatCalls())
     return false;

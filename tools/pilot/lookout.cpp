@@ -28,6 +28,9 @@ namespace {
 
 constexpr float glanceSeconds = 0.2f;
 constexpr float hisSpeed = standingSpeeds.forward;
+/// One who hunts him faster than this comes on however far he runs: he seldom gets out of her sight for long enough
+/// that she gives him up.
+constexpr float closePace = 0.8f * hisSpeed;
 /// She catches from 4, or 4.5 on a stair.
 constexpr float herReach = 5.5f;
 /// For how long he reckons with her coming straight at him, when she hunts and when she does not.
@@ -263,11 +266,10 @@ bool Lookout::mayMakeANoiseAt(Object& thing) {
 }
 
 bool Lookout::closeChase() {
-  constexpr float closePace = 0.8f * hisSpeed;
   return pilot_.senses().hunted() && pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace;
 }
 
-bool Lookout::huntIsLost() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed >= hisSpeed; }
+bool Lookout::huntIsLost() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace; }
 
 bool Lookout::leadsThrough(const Room& from, const Room& to, Vec3 sill) {
   constexpr float reach = 3, across = 6;

@@ -35,7 +35,7 @@ class Lookout {
   void expectThemAt(Vec3 noise);
   /// Where he called them, for as long as they may still be on their way there or searching.
   std::optional<Vec3> noiseThatCalls();
-  /// Whether one who hunts him would run as fast as he does: then once she has seen him, she has him.
+  /// Whether one who hunts him would run nearly as fast as he does: then once she has seen him, he seldom loses her.
   bool huntIsLost();
   /// Whether he may work that thing, which makes a noise: where a hunt is lost, only with a bed, a coffin or a crawl
   /// space near enough to reach before they come, or while he knows both of them to be far off.
