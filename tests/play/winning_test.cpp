@@ -81,7 +81,7 @@ TEST_P(WinningAwake, ACarefulPlayerEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(Live, WinningAwake,
                          testing::Values(Setting{2, Difficulty::easy, false, 30, 12},
-                                         Setting{4, Difficulty::normal, false, 30, 24},
+                                         Setting{1, Difficulty::normal, false, 30, 21},
                                          Setting{4, Difficulty::hard, false, 30, 9}),
                          nameOf);
 
