@@ -284,6 +284,9 @@ TEST_F(Cage, OnceHeIsOutHerRoundsAreWhatTheyWereAndTheNightForgetsTheCage) {
   EXPECT_TRUE(her.prisondoorClosed);
   enableEnemies(false);
   pullPins();
+  // Come up together, they would stand in his narrow way out of the loft.
+  putEnemy(her, object("Nav15").position());
+  putEnemy(secondEnemy(), object("Nav9").position());
   walker().walkTo(object("Attic"));
   player().setActive(false);
   her.setEnabled(true);

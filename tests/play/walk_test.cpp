@@ -340,5 +340,28 @@ TEST_F(Crossing, TheTwoPassEachOtherInADoorwayAndAtTheStairsFootWithoutWalkingTh
     }
 }
 
+// Where there is room to step round each other, their bodies never touch: not head on, not where their ways cross,
+// and not where both make for the same spot.
+TEST_F(Crossing, InTheOpenTheyPassABodysWidthApart) {
+  const Vec3 yard(18, 0, -20);
+  const struct {
+    const char* where;
+    std::array<Walk, 2> walks;
+  } cases[] = {
+      {"head on", {{{yard + Vec3(-6, 0, 0), yard + Vec3(6, 0, 0)}, {yard + Vec3(6, 0, 0), yard + Vec3(-6, 0, 0)}}}},
+      {"a little aside",
+       {{{yard + Vec3(-6, 0, 0.3f), yard + Vec3(6, 0, 0.3f)}, {yard + Vec3(6, 0, 0), yard + Vec3(-6, 0, 0)}}}},
+      {"across", {{{yard + Vec3(-5, 0, 0), yard + Vec3(5, 0, 0)}, {yard + Vec3(0, 0, -5), yard + Vec3(0, 0, 5)}}}},
+      {"across the stair's foot",
+       {{{Vec3(19, 0, 25.5f), Vec3(26, 0, 25.5f)}, {Vec3(22.5f, 1, 22.5f), Vec3(22, 0, 29)}}}},
+  };
+  const float bodysWidth = 2 * get<NavSurface>("NavigationMesh").agent.radius;
+  for (const auto& [where, walks] : cases)
+    for (const float speed : {get<NavAgent>("VetlaParent").speed, 4.0f, 7.0f}) {
+      SCOPED_TRACE(fmt::format("{} at {}", where, speed));
+      EXPECT_GT(cross(walks, speed).second, bodysWidth - 0.2f) << "their bodies brush";
+    }
+}
+
 }  // namespace
 }  // namespace vetla

@@ -25,6 +25,8 @@ constexpr float turningPace = 0.15f;
 constexpr float sidestepForesight = 3;
 /// Lining up for a door, it steps aside only for one that comes at it this near: for the moment that they meet.
 constexpr float meetingDistance = 2.4f;
+/// Held this long against another where it cannot step round him, as in a doorway, it squeezes past him.
+constexpr float longestPress = 0.5f;
 
 float headingOf(Vec3 direction) { return std::atan2(direction.x, direction.z); }
 
@@ -183,23 +185,29 @@ void Traveller::advance(const Course& course, const Surroundings& around) {
   const bool held = around.obstacles.holdsBetween(*placed_, *placed_ + course.direction * heldDistance);
   pace_ = held ? 0 : std::min(pace_ + acceleration * Clock::stepTime, agent_.speed * share);
 
-  const Vec3 step = keptApart(course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft), around);
-  slideTo(onMesh(around.mesh) + step, around.mesh);
+  const float radius = around.mesh.agentSize().radius;
+  const Vec3 wanted = course.direction * std::min(pace_ * Clock::stepTime, course.distanceLeft);
+  const Vec3 step = keptApart(wanted, around, squeezing_ ? radius : 2 * radius);
+  const Vec3 from = onMesh(around.mesh);
+  slideTo(from + step, around.mesh);
+  const bool pressed = step != wanted && levelDistance(onMesh(around.mesh), from) < glm::length(wanted) / 2;
+  pressed_ = pressed ? pressed_ + Clock::stepTime : 0;
+  if (pressed_ >= longestPress) squeezing_ = true;
+  if (squeezing_ && !hasNear(around, 2 * radius)) squeezing_ = false;
   const Vec3 position = onFloor(around);
   agent_.velocity_ = (position - *placed_) / Clock::stepTime;
   object.moveInStep(position, rotation);
   placed_ = object.position();
 }
 
-// Whatever the way, it never comes nearer than its own radius to another: it slides round him instead, keeping to
-// its right where he stands dead ahead. From one that it already overlaps, as two that were put on one spot, it may
-// still walk away or round, and it shoves no one.
-Vec3 Traveller::keptApart(Vec3 step, const Surroundings& around) const {
-  const float radius = around.mesh.agentSize().radius;
+// Whatever the way, it never comes nearer than `apart` to another: it slides round him instead, keeping to its right
+// where he stands dead ahead. From one that it already overlaps, as two that were put on one spot, it may still walk
+// away or round, and it shoves no one.
+Vec3 Traveller::keptApart(Vec3 step, const Surroundings& around, float apart) const {
   for (const Traveller& other : around.travellers) {
     const Vec3 offset = horizontal(other.agent_.object().position() - *placed_);
     const float distance = glm::length(offset);
-    if (&other == this || distance == 0 || glm::length(offset - step) >= radius) continue;
+    if (&other == this || distance == 0 || glm::length(offset - step) >= apart) continue;
     if (std::abs(other.agent_.object().position().y - placed_->y) > around.mesh.agentSize().height) continue;
     const Vec3 toward = offset / distance;
     const float closing = glm::dot(step, toward);
@@ -207,10 +215,19 @@ Vec3 Traveller::keptApart(Vec3 step, const Surroundings& around) const {
     Vec3 aside = step - toward * closing;
     const Vec3 right(toward.z, 0, -toward.x);
     if (glm::length(aside) < 0.1f * closing) aside += right * 0.5f * closing;
-    // It may still close in as far as its radius.
-    step = aside + toward * std::max(0.0f, std::min(closing, distance - radius));
+    step = aside + toward * std::max(0.0f, std::min(closing, distance - apart));
   }
   return step;
+}
+
+bool Traveller::hasNear(const Surroundings& around, float distance) const {
+  for (const Traveller& other : around.travellers) {
+    const Vec3 there = other.agent_.object().position();
+    if (&other != this && levelDistance(there, *placed_) < distance &&
+        std::abs(there.y - placed_->y) <= around.mesh.agentSize().height)
+      return true;
+  }
+  return false;
 }
 
 void Traveller::slideTo(Vec3 point, const NavMesh& mesh) {

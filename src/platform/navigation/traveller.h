@@ -11,8 +11,9 @@ namespace vetla {
 class Physics;
 
 /// The way and the walk of one live agent. Agents step aside for each other, even at a door once they meet; where they
-/// cannot, one waits a body's room behind another that goes its way. None waits for one that comes at it, so two cannot
-/// jam a doorway: they slide past each other, never nearer than a radius, and one that stands is never shoved.
+/// cannot, one waits a body's room behind another that goes its way. In the open they pass a body's width apart. None
+/// waits long for one that comes at it, so two cannot jam a doorway: held there, they squeeze past each other, never
+/// nearer than a radius, and one that stands is never shoved.
 class Traveller {
  public:
   struct Surroundings {
@@ -45,7 +46,8 @@ class Traveller {
   void giveRoom(Course& course, const Surroundings& around) const;
   bool waitsForDoor(const Course& course, const Surroundings& around);
   void advance(const Course& course, const Surroundings& around);
-  Vec3 keptApart(Vec3 step, const Surroundings& around) const;
+  Vec3 keptApart(Vec3 step, const Surroundings& around, float apart) const;
+  bool hasNear(const Surroundings& around, float distance) const;
   void slideTo(Vec3 point, const NavMesh& mesh);
   Quat turnedToward(Vec3 direction) const;
   Vec3 onMesh(const NavMesh& mesh) const;
@@ -59,6 +61,8 @@ class Traveller {
   int meshVersion_ = 0;
   float pace_ = 0;
   float waited_ = 0;
+  float pressed_ = 0;       ///< How long another has held it where it cannot step round him.
+  bool squeezing_ = false;  ///< It passes him at a radius, until they are a body's width apart again.
 };
 
 }  // namespace vetla
