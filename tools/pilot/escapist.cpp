@@ -130,29 +130,47 @@ void Escapist::runErrand(const Errand& errand) {
     if (sneakUpTo(*errand.thing)) pilot_.wait(2 * pauseSeconds);
     return;
   }
+  // A board that creaks on his way he crosses only once her steps have passed and faded: he waits a little short of
+  // it, and goes on with his errand until he is there.
+  constexpr float waitWithin = 6, boardReach = 4.5f;
+  const std::optional<Lookout::Board> board = lookout_.boardToWaitAt(*errand.thing);
+  if (board && board->ahead < waitWithin && !(lookout_.atRisk() && lookout_.inDanger())) {
+    if (waitingAt_ != board->at) note("waits before a creaking board until her steps fade");
+    waitingAt_ = board->at;
+    tries_ = 0;
+    attempt([&] { lookout_.waitBefore(*board); }, [&] { return lookout_.inDanger(); });
+    return;
+  }
+  waitingAt_.reset();
+  const auto atTheBoard = [&] {
+    return board && !pilot_.senses().hunted() &&
+           glm::distance(pilot_.object("Player").position(), board->at) < boardReach;
+  };
   if (!lookout_.atRisk())
-    attempt(doTheDeed, [&] { return lookout_.atRisk(); });
-  else if (sneakUpTo(*errand.thing))
-    attempt(doTheDeed, [&] { return lookout_.inDanger() || armoury_.hasTarget(); });
+    attempt(doTheDeed, [&] { return lookout_.atRisk() || atTheBoard(); });
+  else if (sneakUpTo(*errand.thing, atTheBoard))
+    attempt(doTheDeed, [&] { return lookout_.inDanger() || armoury_.hasTarget() || atTheBoard(); });
 }
 
-bool Escapist::sneakUpTo(Object& thing) {
+bool Escapist::sneakUpTo(Object& thing, const std::function<bool()>& alarm) {
   bool arrived = false;
-  attempt([&, goal = Ref(thing)] {
-    arrived = lookout_.sneakUpTo(thing);
-    // Someone else may have moved it, or it was used up while he waited.
-    if (arrived || !goal) return;
-    tries_ = 0;
-    // He has crawled in where she can't follow, and waits there.
-    if (lookout_.waitInHole()) return;
-    // Called away, she leaves the way to it free for a while.
-    if (decoy_.lureAwayFrom(*goal, holdsSomethingOfUse_)) {
-      note("makes a noise to call them away from " + goal->name());
-      postponed_ = {};
-      return;
-    }
-    postponed_ = goal;
-  });
+  attempt(
+      [&, goal = Ref(thing)] {
+        arrived = lookout_.sneakUpTo(thing);
+        // Someone else may have moved it, or it was used up while he waited.
+        if (arrived || !goal) return;
+        tries_ = 0;
+        // He has crawled in where she can't follow, and waits there.
+        if (lookout_.waitInHole()) return;
+        // Called away, she leaves the way to it free for a while.
+        if (decoy_.lureAwayFrom(*goal, holdsSomethingOfUse_)) {
+          note("makes a noise to call them away from " + goal->name());
+          postponed_ = {};
+          return;
+        }
+        postponed_ = goal;
+      },
+      alarm);
   return arrived;
 }
 

@@ -29,7 +29,7 @@ class Escapist {
   Errand chooseErrand();
   void runErrand(const Errand& errand);
   /// False if he did not get there.
-  bool sneakUpTo(Object& thing);
+  bool sneakUpTo(Object& thing, const std::function<bool()>& alarm = {});
   /// Runs `action`, but breaks it off when he loses the controls, steps in a trap, or `alarm` says so.
   void attempt(const std::function<void()>& action, const std::function<bool()>& alarm = {});
   void shrugOff(std::string setback);
@@ -51,6 +51,7 @@ class Escapist {
   std::string lastSetback_;
   int day_ = 0;
   double hidSince_ = -1;
+  std::optional<Vec3> waitingAt_;  ///< The board before which he waits.
   std::string lastWhereabouts_, howItEnded_;
   double lastLookRound_ = -1;
   std::vector<std::string> daysLost_;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "enemy/noise.h"
+#include "enemy/senses.h"
 #include "enemy/vetla.h"
 #include "flow/difficulty.h"
 #include "house/doors/door_kinds.h"
@@ -64,9 +65,7 @@ constexpr std::string_view holes[] = {"CrawlSpaceZone", "DuctZone"};
 
 }  // namespace
 
-std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout() {
-  // By then she is out of earshot, or he would have heard her go, or she has stood still for longer than she does.
-  constexpr float memorySeconds = 20;
+std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout(float memorySeconds) {
   const double now = pilot_.engine().clock().realTime;
   std::vector<std::pair<const EnemyAIVetla*, Impression>> enemies;
   for (int index = 0; index < Senses::enemies; ++index) {
@@ -263,6 +262,76 @@ bool Lookout::mayMakeANoiseAt(Object& thing) {
     }
   }
   return farAway == about;
+}
+
+std::optional<Lookout::Board> Lookout::boardToWaitAt(Object& thing) {
+  constexpr float stride = 0.25f, bodyRadius = 0.5f, waitShort = 3, nearIt = 40, longestWait = 90, clearFor = 20;
+  if (!huntIsLost() || !anyoneAbout() || pilot_.senses().hunted()) return {};
+  const double now = pilot_.engine().clock().realTime;
+  const std::vector<Vec3> corners = pilot_.walker().wayTo(thing);
+  if (corners.size() < 2) return {};
+  std::vector<Footprint> boards;
+  for (const Object* object : pilot_.scene().allObjects())
+    if (const auto* box = object->active() && object->find<VetlaHear>() ? object->find<BoxCollider>() : nullptr)
+      boards.push_back(Footprint::around(*object, box->center, box->size));
+  const auto onBoard = [&](Vec3 point) -> const Footprint* {
+    const auto found =
+        std::ranges::find_if(boards, [&](const Footprint& board) { return board.meets(point, bodyRadius); });
+    return found == boards.end() ? nullptr : &*found;
+  };
+  // One that he stands on he has crossed already.
+  const Footprint* underfoot = onBoard(corners.front());
+  std::optional<Board> board;
+  float along = 0;
+  for (std::size_t i = 1; i < corners.size() && !board; ++i) {
+    const float length = glm::distance(corners[i - 1], corners[i]);
+    for (float step = 0; step < length && !board; step += stride)
+      if (const Footprint* met = onBoard(glm::mix(corners[i - 1], corners[i], step / length)); met && met != underfoot)
+        board = Board{.at = met->center, .waitAt = corners.front(), .ahead = along + step};
+    along += length;
+  }
+  if (!board) return {};
+  if (boardCleared_ && glm::distance(*boardCleared_, board->at) < 1 && now < boardClearedUntil_) return {};
+  // Where to wait: a little short of it, on his way.
+  along = 0;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const float length = glm::distance(corners[i - 1], corners[i]), wanted = board->ahead - waitShort;
+    if (wanted < along) break;
+    if (wanted <= along + length) board->waitAt = glm::mix(corners[i - 1], corners[i], (wanted - along) / length);
+    along += length;
+  }
+
+  if (!grid_) learnTheHouse();
+  grid_->follow(pilot_.walker().planner().floor());
+  const Cell cell = floorBelow(board->at);
+  if (cell == FloorGrid::none) return {};
+  const FloorGrid::Distances ways = grid_->spread({{cell}}, nearIt, noToll);
+  // On her rounds she walks slowly, and he has not heard her go: he keeps her in mind for longer than elsewhere.
+  constexpr float memorySeconds = 45;
+  const bool someoneNear = std::ranges::any_of(enemiesAbout(memorySeconds), [&](const auto& enemy) {
+    const Cell her = grid_->at(enemy.second.feet);
+    return her != FloorGrid::none && ways.to[her] < nearIt;
+  });
+  const std::optional<Vec3> noise = noiseThatCalls();
+  const Cell noiseCell = noise ? floorBelow(*noise) : FloorGrid::none;
+  const bool calledNear = noiseCell != FloorGrid::none && ways.to[noiseCell] < nearIt;
+  if (!boardWaitedAt_ || glm::distance(*boardWaitedAt_, board->at) > 1) {
+    boardWaitedAt_ = board->at;
+    boardWaitSince_ = now;
+  }
+  if ((someoneNear || calledNear) && now - boardWaitSince_ < longestWait) return board;
+  boardCleared_ = board->at;
+  boardClearedUntil_ = now + clearFor;
+  boardWaitedAt_.reset();
+  return {};
+}
+
+void Lookout::waitBefore(const Board& board) {
+  constexpr float nearEnough = 1.5f;
+  if (levelDistance(feet(), board.waitAt) > nearEnough && !inDanger())
+    pilot_.walker().walkTo(board.waitAt, 1);
+  else
+    pilot_.walker().holdStill(glanceSeconds, true);
 }
 
 bool Lookout::closeChase() {

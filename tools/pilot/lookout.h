@@ -40,6 +40,18 @@ class Lookout {
   /// Whether he may work that thing, which makes a noise: where a hunt is lost, only with a bed, a coffin or a crawl
   /// space near enough to reach before they come, or while he knows both of them to be far off.
   bool mayMakeANoiseAt(Object& thing);
+  /// A creaking board, such as those just inside the doors on extrem, that he can't walk round on his way there.
+  struct Board {
+    Vec3 at;      ///< Its middle.
+    Vec3 waitAt;  ///< A little short of it on his way.
+    float ahead;  ///< How far he walks to it.
+  };
+  /// Where a hunt is lost, the first board on his way there that he should not cross yet: its creak would call them
+  /// both at a run to where he will be, so he waits before it while he has lately seen or heard one of them near it,
+  /// until her steps have passed and faded, or he has waited long enough.
+  std::optional<Board> boardToWaitAt(Object& thing);
+  /// He waits for a glance before the board, crouching where he stands, or walks on to the place to wait.
+  void waitBefore(const Board& board);
   /// Whether either of them is awake in the house to hear him.
   bool anyoneAbout();
   /// Whether he has just seen her, or heard her steps or her voice, near enough for her to see him, and she is not
@@ -75,8 +87,9 @@ class Lookout {
     bool awaited = false;                   ///< She is not there yet, but will be.
   };
 
-  /// Those that he has lately seen or heard, by what he made of them.
-  std::vector<std::pair<const EnemyAIVetla*, Impression>> enemiesAbout();
+  /// Those that he has lately seen or heard, by what he made of them. After 20 s she is out of earshot, or he would
+  /// have heard her go, or she has stood still for longer than she does.
+  std::vector<std::pair<const EnemyAIVetla*, Impression>> enemiesAbout(float memorySeconds = 20);
 
   void learnTheHouse();
   /// Whether one who runs nearly as fast as he does is hunting him.
@@ -142,6 +155,10 @@ class Lookout {
   double refugeChosen_ = -1;
   double searchWaitedOut_ = -1;
   double lastSeenByHer_ = -1;  ///< As far as he can tell, by one who hunts him.
+  std::optional<Vec3> boardWaitedAt_;
+  double boardWaitSince_ = -1;
+  std::optional<Vec3> boardCleared_;  ///< He may cross it, until then.
+  double boardClearedUntil_ = -1;
 };
 
 }  // namespace vetla
