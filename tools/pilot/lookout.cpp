@@ -266,7 +266,9 @@ bool Lookout::mayMakeANoiseAt(Object& thing) {
 
 std::optional<Lookout::Board> Lookout::boardToWaitAt(Object& thing) {
   constexpr float stride = 0.25f, bodyRadius = 0.5f, waitShort = 3, nearIt = 40, longestWait = 90, clearFor = 20;
-  if (!huntIsLost() || !anyoneAbout() || pilot_.senses().hunted()) return {};
+  // A creak calls them at a run to where he is: from one slower than he is he gets away, so he waits before a board
+  // only where she hunts at his pace or faster.
+  if (!huntIsLost() || !runsAtHisPace() || !anyoneAbout() || pilot_.senses().hunted()) return {};
   const double now = pilot_.engine().clock().realTime;
   const std::vector<Vec3> corners = pilot_.walker().wayTo(thing);
   if (corners.size() < 2) return {};
@@ -337,6 +339,8 @@ void Lookout::waitBefore(const Board& board) {
 bool Lookout::closeChase() {
   return pilot_.senses().hunted() && pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace;
 }
+
+bool Lookout::runsAtHisPace() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed >= hisSpeed; }
 
 bool Lookout::huntIsLost() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace; }
 

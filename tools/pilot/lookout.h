@@ -92,6 +92,8 @@ class Lookout {
   std::vector<std::pair<const EnemyAIVetla*, Impression>> enemiesAbout(float memorySeconds = 20);
 
   void learnTheHouse();
+  /// Whether one who hunts him would run at least as fast as he does.
+  bool runsAtHisPace();
   /// Whether one who runs nearly as fast as he does is hunting him.
   bool closeChase();
   /// Whether he can walk through the doorway there from one room into the other.
