@@ -97,7 +97,7 @@ float Route::length() const {
 std::optional<Route> RoutePlanner::plan(Vec3 from, const Goal& goal) {
   survey(goal);
   if (std::optional<Route> route = planQuietly(from, goal, {})) return route;
-  const std::optional<Route> loud = planOn(obstacles_, from, goal);
+  std::optional<Route> loud = planOn(obstacles_, from, goal);
   if (!loud) return {};
   // What the loud way treads on, in the order he would come to it.
   std::vector<Footprint> crossed;
