@@ -126,6 +126,29 @@ TEST_F(Walking, TheyWalkRoundWhatStandsOnTheFloorAndNeverThroughIt) {
   }
 }
 
+// A carton goes over with a thump as loud as a table's when he walks into it, and they come to it: where there is a
+// way past it, his own way keeps off it.
+TEST_F(Walking, HeWalksPastACartonWithoutKnockingItOver) {
+  const struct {
+    const char* carton;
+    Vec3 across;
+  } cases[] = {{"GarageCarton", {0, 0, 1}}, {"CellarCarton", {1, 0, 0}}, {"AtticCarton", {1, 0, 0}}};
+  EnemyAIVetla& enemy = firstEnemy();
+  for (const auto& [name, across] : cases) {
+    SCOPED_TRACE(name);
+    const Object& carton = object(name);
+    const Vec3 at = carton.position();
+    for (const float way : {1.0f, -1.0f}) {
+      putPlayerUnder(at - across * way * 2.5f + worldUp);
+      walker().walkTo(at + across * way * 2.5f, 0.5f);
+      run(1s);
+      EXPECT_LT(glm::distance(carton.position(), at), 0.05f) << "he pushed it to " << describe(carton.position());
+      EXPECT_FALSE(enemy.vetlaHearObject) << "it went over";
+      enemy.vetlaHearObject = false;
+    }
+  }
+}
+
 /// The house on extrem, where a creaking board lies just inside most of the doors, with nobody about but him.
 class WalkingOnExtrem : public HouseTest {
  protected:

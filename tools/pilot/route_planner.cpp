@@ -71,11 +71,13 @@ bool isNoisyUnderfoot(const Object& object) {
          object.find<rivNerTavla>();
 }
 
-/// A table or a candlestick that still stands, and would tip over if he walked into it.
+/// A table or a candlestick that still stands, or a carton that he has not yet knocked flat, and would go over with a
+/// crash if he walked into it.
 bool tipsOver(const Object& object) {
   const RigidBody* body = object.find<RigidBody>();
   if (!body || body->isKinematic) return false;
-  return std::ranges::any_of(object.findAllBelow<FallingFurniture>(), [](auto* prop) { return !prop->touchGround; });
+  return std::ranges::any_of(object.findAllBelow<FallingFurniture>(), [](auto* prop) { return !prop->touchGround; }) ||
+         std::ranges::any_of(object.findAllBelow<Lumber>(), [](auto* lumber) { return !lumber->haveMakedSound; });
 }
 
 bool isClosedDoor(const Object& object) {
