@@ -23,6 +23,7 @@ struct Chore {
   std::string_view tool;       ///< The tag of the item that it takes.
   Errand::Deed deed = deeds::press;
   std::vector<const Chore*> after;
+  bool loud = false;                               ///< As `Errand::loud`.
   bool (*needless)(const Scene& scene) = nullptr;  ///< For those that can't be told to be done by their looks.
 };
 
@@ -97,7 +98,7 @@ const Chore secondCog{.tag = "stortkugg", .tool = "kugg2", .needless = secondCog
 const Chore wellAxle{.tag = "brunn", .tool = "brunnsvevpickup", .needless = crankFitted};
 const Chore wellCrank{.tag = "brunnsvev", .deed = deeds::windUp};
 const Chore block{.tag = "giljocutarea", .tool = "melon"};
-const Chore blade{.name = "GiljotinSpak", .deed = deeds::open, .after = {&block}, .needless = melonSplit};
+const Chore blade{.name = "GiljotinSpak", .deed = deeds::open, .after = {&block}, .loud = true, .needless = melonSplit};
 
 // The exit door.
 const Chore hallCable{.tag = "bluekabel", .tool = "avbitare"};
@@ -169,7 +170,8 @@ class Reasoning {
     bool ready = settleAll(chore.after);
     ready &= clearWayTo(*thing, &chore);
     if (chore.tool.empty() || (held_ && held_->tag == chore.tool)) {
-      if (ready) errands.push_back({.thing = thing, .deed = chore.deed, .usesItem = !chore.tool.empty()});
+      if (ready)
+        errands.push_back({.thing = thing, .deed = chore.deed, .usesItem = !chore.tool.empty(), .loud = chore.loud});
     } else if (Object* tool = itemTagged(chore.tool); tool && clearWayTo(*tool) && ready) {
       fetch(*tool);
     }

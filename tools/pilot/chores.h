@@ -14,6 +14,8 @@ struct Errand {
   Deed deed = nullptr;     ///< It includes the walk there.
   bool takesItem = false;  ///< So he will let go of what he holds.
   bool usesItem = false;
+  /// It sets off a noise farther from it than anything he can see clattering beside it, such as a falling blade.
+  bool loud = false;
 };
 
 /// The errands that would bring him nearer to the way out, as the house stands now. It has no memory, so it does not

@@ -123,7 +123,7 @@ void Escapist::runErrand(const Errand& errand) {
     if (errand.thing) errand.deed(pilot_, *errand.thing);
   };
   // A noise there would call them at a run to where he stands: he makes it only where he can hide before they come.
-  if (!lookout_.mayMakeANoiseAt(*errand.thing)) {
+  if (!lookout_.mayMakeANoiseAt(*errand.thing, errand.loud)) {
     note("leaves " + errand.thing->name() + " until he can hide after its noise");
     tries_ = 0;
     postponed_ = errand.thing;

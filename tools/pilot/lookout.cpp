@@ -224,13 +224,14 @@ void Lookout::learnTheHouse() {
       rounds_.push_back(grid_->spread({{cell}}, INFINITY, noToll));
 }
 
-bool Lookout::mayMakeANoiseAt(Object& thing) {
+bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   constexpr float noisyWithin = 1.2f, hideWithin = 12, farOff = 40, lately = 8;
   if (!huntIsLost() || !anyoneAbout()) return true;
   const Vec3 spot = thing.position();
-  const bool noisy = std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
-    return object->active() && object->find<NoiseMaker>() && glm::distance(object->position(), spot) < noisyWithin;
-  });
+  const bool noisy =
+      loud || std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
+        return object->active() && object->find<NoiseMaker>() && glm::distance(object->position(), spot) < noisyWithin;
+      });
   if (!noisy) return true;
   if (!grid_) learnTheHouse();
   grid_->follow(pilot_.walker().planner().floor());

@@ -37,9 +37,10 @@ class Lookout {
   std::optional<Vec3> noiseThatCalls();
   /// Whether one who hunts him would run nearly as fast as he does: then once she has seen him, he seldom loses her.
   bool huntIsLost();
-  /// Whether he may work that thing, which makes a noise: where a hunt is lost, only with a bed, a coffin or a crawl
-  /// space near enough to reach before they come, or while he knows both of them to be far off.
-  bool mayMakeANoiseAt(Object& thing);
+  /// Whether he may work that thing if it makes a noise: where a hunt is lost, only with a bed, a coffin or a crawl
+  /// space near enough to reach before they come, or while he knows both of them to be far off. It makes one if it is
+  /// `loud`, or if something beside it clatters.
+  bool mayMakeANoiseAt(Object& thing, bool loud = false);
   /// A creaking board, such as those just inside the doors on extrem, that he can't walk round on his way there.
   struct Board {
     Vec3 at;      ///< Its middle.
