@@ -384,8 +384,10 @@ void Lookout::takeStock() {
 }
 
 void Lookout::markDelays() {
-  constexpr float doorDelay = 13, trapDelay = 60, noiseDelay = 60;
+  constexpr float doorDelay = 13, noiseDelay = 60;
   constexpr float doorWidth = 2, doorDepth = 0.55f, trapRadius = 1.5f;
+  // A trap that snaps on him holds him for her who hunts him: then no way is worth it.
+  const float trapDelay = pilot_.senses().hunted() ? INFINITY : 60;
   delays_.assign(grid_->size(), 0);
   // Once they are after him, a noise more makes no difference.
   if (!pilot_.senses().hunted()) {
