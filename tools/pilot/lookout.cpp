@@ -494,7 +494,8 @@ std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla&
                 .laterEyes = std::move(eyes),
                 .facing = std::nullopt,
                 .sees = std::vector<signed char>(grid_->size(), -1),
-                .awaited = true};
+                .awaited = true,
+                .coming = true};
 }
 
 // A noise may come from a shelf, a wall or a lever: she walks to the floor nearest it.
@@ -574,12 +575,13 @@ FloorGrid::Distances Lookout::safeWays(Cell from) {
 }
 
 // On the next stretch, by one whom he has just seen or heard and knows which way she looks: by the time he is further
-// on, she will be elsewhere, and one who is yet to come does not see him pass.
+// on, she will be elsewhere, and one who is yet to come does not see him pass. One who runs to a noise of his comes
+// along her way as he goes along his, and sees what lies in view of it.
 bool Lookout::seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const {
   constexpr float nextStretch = 12;
   for (Cell cell = goal; cell != FloorGrid::none; cell = ways.before[cell])
     if (ways.to[cell] <= nextStretch && std::ranges::any_of(threats_, [&](const Threat& threat) {
-          return (threat.facing || (wary_ && !threat.awaited)) && inSight(threat, cell);
+          return (threat.facing || (wary_ && !threat.awaited) || threat.coming) && inSight(threat, cell);
         }))
       return true;
   return false;

@@ -86,6 +86,7 @@ class Lookout {
     std::optional<Vec3> facing;             ///< Unless he can't tell.
     mutable std::vector<signed char> sees;  ///< By cell, once asked: 1 if she would see him there, 0 if not.
     bool awaited = false;                   ///< She is not there yet, but will be.
+    bool coming = false;                    ///< She is on her way there now, and looks ahead of her as she runs.
   };
 
   /// Those that he has lately seen or heard, by what he made of them. After 20 s she is out of earshot, or he would
