@@ -119,6 +119,12 @@ bool Lookout::hideFromTheirComing(const FloorGrid::Distances& ways) {
       lure_->age(pilot_.engine().clock().realTime) > soonAfter)
     return false;
   hidFrom_ = lure_->when;
+  // At the mouth of a crawl space, as when the grate that leans over it goes down, he is in it soonest.
+  constexpr float nearHole = 10;
+  if (!inHole() && crawlIntoHole(nearHole)) {
+    log::info("win, at {:.1f} s: crawls in from those his noise calls", pilot_.engine().clock().realTime);
+    return true;
+  }
   const std::optional<Hide> place = hidingPlaceNear(ways, farthest);
   if (!place) return false;
   log::info("win, at {:.1f} s: hides from those his noise calls", pilot_.engine().clock().realTime);
@@ -748,12 +754,17 @@ bool Lookout::waitInHole() {
 
 bool Lookout::fleeIntoHole() {
   // Further than this, she would have him before he is there; and on his knees he is slow.
-  constexpr float farthest = 30, stride = 0.5f, crawlSeconds = 1.5f;
+  constexpr float farthest = 30;
   // Planning a way into each is slow, and a moment later the answer is much the same.
   constexpr double every = 1;
   const double now = pilot_.engine().clock().realTime;
   if (!pilot_.senses().hunted() || now < nextHoleLook_ || inHole()) return false;
   nextHoleLook_ = now + every;
+  return crawlIntoHole(farthest);
+}
+
+bool Lookout::crawlIntoHole(float farthest) {
+  constexpr float stride = 0.5f, crawlSeconds = 1.5f;
   const Vec3 from = feet();
   std::optional<Vec3> best;
   float nearest = farthest;

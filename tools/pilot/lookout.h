@@ -131,6 +131,8 @@ class Lookout {
   bool onHisRounds();
   /// While she hunts him, he makes for a crawl space whose mouth he reaches before her. True if he got in.
   bool fleeIntoHole();
+  /// Into the crawl space whose mouth he reaches before them, within that walk of it. True if he got in.
+  bool crawlIntoHole(float farthest);
   void runToward(Cell cell, const FloorGrid::Distances& ways);
   /// While one of them follows him through a doorway, he shuts its door in her face. True if he did.
   bool shutDoorBehindHim();
