@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <tuple>
+
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
 #include "house/traps/sliding_door.h"
@@ -106,6 +108,8 @@ void Walker::travel(const Goal& goal, std::string_view name) {
       if (outcome == Outcome::blocked) backOff(setbacks++);
     } else if (const std::optional<Vec3> window = windowToward(goal)) {
       climbThroughWindow(*window);
+    } else if (stepOutOfANook()) {
+      // A stumble had taken him off the ground that he plans on, into a nook.
     } else if (setbacks++ == 0) {
       pilot_.wait(doorSeconds);  // A door may be on the move.
     } else {
@@ -192,6 +196,31 @@ void Walker::press(Vec3 point) {
   pilot_.face(point);
   const Ref<openDoors> ray = pilot_.scene().findComponent<openDoors>();
   if (ray && ray->openDoorButton->active()) pilot_.tap(ray->openDoorButton->path());
+}
+
+// He came in by the open side, so he goes out by it: the side where nothing stands for the longest way.
+bool Walker::stepOutOfANook() {
+  constexpr int bearings = 8;
+  constexpr float stepLength = 1.5f, stepSeconds = 1.5f, waist = 0.5f;
+  const Vec3 from = player().feet();
+  Vec3 best{0};
+  float widest = 0;
+  for (int bearing = 0; bearing < bearings; ++bearing) {
+    const Vec3 way = fromAngles({0, 360.0f * bearing / bearings, 0}) * worldForward;
+    const std::optional<RayHit> hit = pilot_.engine().physics().raycast({from + worldUp * waist, way}, 2 * stepLength);
+    if (const float room = hit ? hit->distance : 2 * stepLength; room > widest)
+      std::tie(widest, best) = std::tuple(room, way);
+  }
+  if (widest < stepLength) return false;
+  const Vec3 to = from + best * stepLength;
+  pilot_.waitUntil(
+      [&] {
+        steerToward(to, true);
+        return levelDistance(player().feet(), to) < cornerRadius;
+      },
+      stepSeconds);
+  stand();
+  return levelDistance(player().feet(), from) > stepLength / 2;
 }
 
 void Walker::backOff(int attempt) {

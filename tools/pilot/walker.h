@@ -45,6 +45,8 @@ class Walker {
   bool open(Object& door);
   void press(Vec3 point);
   void backOff(int attempt);
+  /// A step out of a nook that the ground he plans on does not reach. False if he could not take it.
+  bool stepOutOfANook();
   bool leadsThroughVaultDoor(std::span<const Vec3> corners);
   /// From the pressure plate on his side to the one on the other.
   Outcome dashThroughVaultDoor();
