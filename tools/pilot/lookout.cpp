@@ -119,10 +119,13 @@ bool Lookout::hideFromTheirComing(const FloorGrid::Distances& ways) {
       lure_->age(pilot_.engine().clock().realTime) > soonAfter)
     return false;
   hidFrom_ = lure_->when;
-  // At the mouth of a crawl space, as when the grate that leans over it goes down, he is in it soonest.
-  constexpr float nearHole = 10;
-  if (!inHole() && crawlIntoHole(nearHole)) {
-    log::info("win, at {:.1f} s: crawls in from those his noise calls", pilot_.engine().clock().realTime);
+  // At the mouth of a crawl space, as when the grate that leans over it goes down, he is in it soonest. Once: the
+  // grate is put back while he waits there, and he would knock it down again on his way out.
+  constexpr float nearHole = 10, oncePer = 600;
+  const double now = pilot_.engine().clock().realTime;
+  if (!inHole() && now - crawledInFromNoise_ > oncePer && crawlIntoHole(nearHole)) {
+    crawledInFromNoise_ = now;
+    log::info("win, at {:.1f} s: crawls in from those his noise calls", now);
     return true;
   }
   const std::optional<Hide> place = hidingPlaceNear(ways, farthest);

@@ -156,7 +156,7 @@ class Lookout {
   bool lureMeant_ = false;  ///< He made it to call them away.
   double lastMeantLure_ = -100, hidFrom_ = -1;
   bool fled_ = false;  ///< Into the crawl space where he is.
-  double inHoleSince_ = -1, nextHoleLook_ = 0;
+  double inHoleSince_ = -1, nextHoleLook_ = 0, crawledInFromNoise_ = -1000;
   Cell refuge_ = FloorGrid::none;  ///< The one he last ran for, and when.
   double refugeChosen_ = -1;
   double searchWaitedOut_ = -1;
