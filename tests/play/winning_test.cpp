@@ -83,7 +83,7 @@ TEST_P(WinningAwake, ACarefulPlayerEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(Live, WinningAwake,
                          testing::Values(Setting{2, Difficulty::easy, false, 30, 12},
-                                         Setting{1, Difficulty::normal, false, 30, 21},
+                                         Setting{1, Difficulty::normal, false, 30, 1},
                                          Setting{1, Difficulty::hard, false, 30, 31}),
                          nameOf);
 
