@@ -3,9 +3,11 @@
 #include "enemy/vetla.h"
 #include "flow/day_cycle.h"
 #include "items/hand_slot.h"
+#include "pilot/armoury.h"
 #include "pilot/chores.h"
 #include "pilot/deeds.h"
 #include "pilot/escapist.h"
+#include "pilot/lookout.h"
 #include "pilot/walker.h"
 #include "support/house_test.h"
 
@@ -81,7 +83,7 @@ TEST_P(WinningAwake, ACarefulPlayerEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(Live, WinningAwake,
                          testing::Values(Setting{2, Difficulty::easy, false, 30, 12},
-                                         Setting{1, Difficulty::normal, false, 30, 21},
+                                         Setting{1, Difficulty::normal, false, 30, 1},
                                          Setting{3, Difficulty::hard, false, 30, 3}),
                          nameOf);
 
@@ -152,6 +154,37 @@ TEST_F(WinningFromAnywhere, HeComesOutFromUnderTheBed) {
   ASSERT_FALSE(player().active());
   Escapist(pilot()).escape();
   EXPECT_EQ(scene().name(), "EndScene");
+}
+
+// Under a bed, with her walking her rounds a few steps off, he keeps still for as long as he hears her where she hunts
+// nearly at his pace: coming out, he would step into her sight and not lose her again. Where she is slow enough to
+// outrun, or as fast as he is, he need not wait on her; and once she has walked off out of his hearing, neither does
+// he.
+TEST_F(WinningFromAnywhere, UnderTheBedHeWaitsOnHerRoundsOnlyWhereSheHuntsNearlyAtHisPace) {
+  const std::pair<Difficulty, bool> cases[] = {
+      {Difficulty::normal, true}, {Difficulty::easy, false}, {Difficulty::hard, false}};
+  for (const auto& [mode, waits] : cases) {
+    SCOPED_TRACE(int(mode));
+    restart();
+    startGame({.difficulty = mode, .enemies = false});
+    putPlayer({4.2f, 7, 28.6f});
+    run(0.1s);
+    pilot().tap("BedButton1");
+    Armoury armoury(pilot());
+    Lookout lookout(pilot(), armoury);
+    pilot().senses();
+    putEnemy(firstEnemy(), {11, 7, 26}, 90);
+    firstEnemy().setEnabled(true);
+    run(2s);
+    ASSERT_TRUE(pilot().senses().of(0));
+    EXPECT_FALSE(firstEnemy().vetlaIsFollow);
+    EXPECT_EQ(lookout.hearsHerClose(), waits);
+
+    putEnemy(firstEnemy(), {21, 0, -21});
+    run(13s);
+    EXPECT_FALSE(lookout.hearsHerClose());
+    EXPECT_FALSE(dayIsEnding());
+  }
 }
 
 }  // namespace

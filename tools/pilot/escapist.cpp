@@ -90,6 +90,8 @@ bool Escapist::tapOnward() {
 bool Escapist::comeOutOfHiding() {
   // Whatever made him go in, he gives it the time of a search before he looks again.
   constexpr double longestHiding = 90, shortestHiding = 8;
+  // While he hears her close on her rounds he stays in for longer, but not for ever.
+  constexpr double longestOutwaiting = 300;
   const Ref<Object> buttons = pilot_.scene().find("AllBedButtons");
   if (!buttons) return false;
   for (const HideToggle* toggle : buttons->findAllBelow<HideToggle>()) {
@@ -102,7 +104,9 @@ bool Escapist::comeOutOfHiding() {
            (pilot_.senses().hunted() ? ", out of the sight of her who hunts him" : ""));
     }
     // He waits until he has heard nothing of them for a while.
-    if (now - hidSince_ < shortestHiding || (now - hidSince_ < longestHiding && lookout_.betterStayHidden()))
+    const double hidden = now - hidSince_;
+    if (hidden < shortestHiding || (hidden < longestHiding && lookout_.betterStayHidden()) ||
+        (hidden < longestOutwaiting && lookout_.hearsHerClose()))
       return true;
     if (now - hidSince_ >= longestHiding && !pilot_.senses().hunted()) lookout_.waitedOutASearch();
     hidSince_ = -1;

@@ -668,6 +668,23 @@ bool Lookout::betterStayHidden() {
   return noise && noise->age(now) < noiseLately && glm::distance(noise->feet, here) < nearEnough;
 }
 
+// Where she hunts at nearly his pace he seldom loses her once she has seen him, and on her rounds she walks slowly: she
+// is soon past, and the longer wait costs him little. Where she runs as fast as he does, the days are short for all
+// there is to do, and the time he would lose waiting on her rounds costs him more than it saves.
+bool Lookout::hearsHerClose() {
+  // At a waypoint she stands silent for 10 s: he keeps her in mind for a little longer.
+  constexpr float lately = 12, pastHerSight = 4;
+  if (!huntIsLost() || runsAtHisPace()) return false;
+  const Camera* camera = pilot_.engine().graphics().mainCamera();
+  if (!camera) return false;
+  const double now = pilot_.engine().clock().realTime;
+  const Vec3 here = camera->object().position();
+  const float range = sightRangesOn(storedDifficulty(pilot_.engine().settings())).first + pastHerSight;
+  return std::ranges::any_of(enemiesAbout(), [&](const auto& enemy) {
+    return enemy.second.age(now) < lately && glm::distance(enemy.second.feet, here) < range;
+  });
+}
+
 std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways, float farthest) {
   constexpr std::pair<std::string_view, std::string_view> places[] = {
       {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},

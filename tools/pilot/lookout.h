@@ -60,6 +60,10 @@ class Lookout {
   bool sheIsNear();
   /// Whether he should stay where he hides: he has lately heard or seen one of them near, or she comes to a noise.
   bool betterStayHidden();
+  /// Where she hunts nearly as fast as he runs, but not as fast: whether he has lately heard her steps or seen her near
+  /// enough that, coming out, he would step into her sight on her rounds and not get away. Then he stays hidden for as
+  /// long as that lasts, however long he has waited already.
+  bool hearsHerClose();
   /// Whether he is in a crawl space, where she can neither see him come nor reach him.
   bool inHole();
   /// In a crawl space that he fled into, he keeps still while she hunts him and until he has heard nothing of them for
