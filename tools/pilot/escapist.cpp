@@ -12,6 +12,7 @@
 #include "items/item_kinds.h"
 #include "pilot/deeds.h"
 #include "pilot/senses.h"
+#include "pilot/walker.h"
 #include "platform/adverts/adverts.h"
 #include "platform/app/log.h"
 #include "platform/render/room.h"
@@ -63,7 +64,10 @@ void Escapist::escape() {
     if (beenInTheHouse && !inTheHouse) throw PilotError("he has run out of days");
     if (clock.realTime > deadline) throw PilotError("he has not got out in two hours");
     beenInTheHouse = inTheHouse;
-    if (inTheHouse) keepDiary();
+    if (inTheHouse) {
+      keepDiary();
+      pilot_.walker().planner().mindCartons(!lookout_.outwaitsHerRounds());
+    }
     takeTurn();
   }
 }

@@ -123,7 +123,7 @@ bool Lookout::hideFromTheirComing(const FloorGrid::Distances& ways) {
   // grate is put back while he waits there, and he would knock it down again on his way out.
   constexpr float nearHole = 10, oncePer = 600;
   const double now = pilot_.engine().clock().realTime;
-  if (!inHole() && now - crawledInFromNoise_ > oncePer && crawlIntoHole(nearHole)) {
+  if (!outwaitsHerRounds() && !inHole() && now - crawledInFromNoise_ > oncePer && crawlIntoHole(nearHole)) {
     crawledInFromNoise_ = now;
     log::info("win, at {:.1f} s: crawls in from those his noise calls", now);
     return true;
@@ -238,7 +238,7 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   if (!huntIsLost() || !anyoneAbout()) return true;
   const Vec3 spot = thing.position();
   const bool noisy =
-      loud || std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
+      (loud && !outwaitsHerRounds()) || std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
         return object->active() && object->find<NoiseMaker>() && glm::distance(object->position(), spot) < noisyWithin;
       });
   if (!noisy) return true;
@@ -352,6 +352,8 @@ bool Lookout::closeChase() {
 
 bool Lookout::runsAtHisPace() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed >= hisSpeed; }
 
+bool Lookout::outwaitsHerRounds() { return huntIsLost() && !runsAtHisPace(); }
+
 bool Lookout::huntIsLost() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace; }
 
 bool Lookout::leadsThrough(const Room& from, const Room& to, Vec3 sill) {
@@ -396,7 +398,7 @@ void Lookout::markDelays() {
   constexpr float doorDelay = 13, noiseDelay = 60;
   constexpr float doorWidth = 2, doorDepth = 0.55f, trapRadius = 1.5f;
   // A trap that snaps on him holds him for her who hunts him: then no way is worth it.
-  const float trapDelay = pilot_.senses().hunted() ? INFINITY : 60;
+  const float trapDelay = pilot_.senses().hunted() && !outwaitsHerRounds() ? INFINITY : 60;
   delays_.assign(grid_->size(), 0);
   // Once they are after him, a noise more makes no difference.
   if (!pilot_.senses().hunted()) {
@@ -504,7 +506,7 @@ std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla&
                 .facing = std::nullopt,
                 .sees = std::vector<signed char>(grid_->size(), -1),
                 .awaited = true,
-                .coming = true};
+                .coming = !outwaitsHerRounds()};
 }
 
 // A noise may come from a shelf, a wall or a lever: she walks to the floor nearest it.
@@ -674,7 +676,7 @@ bool Lookout::betterStayHidden() {
 bool Lookout::hearsHerClose() {
   // At a waypoint she stands silent for 10 s: he keeps her in mind for a little longer.
   constexpr float lately = 12, pastHerSight = 4;
-  if (!huntIsLost() || runsAtHisPace()) return false;
+  if (!outwaitsHerRounds()) return false;
   const Camera* camera = pilot_.engine().graphics().mainCamera();
   if (!camera) return false;
   const double now = pilot_.engine().clock().realTime;

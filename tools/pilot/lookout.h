@@ -64,6 +64,10 @@ class Lookout {
   /// enough that, coming out, he would step into her sight on her rounds and not get away. Then he stays hidden for as
   /// long as that lasts, however long he has waited already.
   bool hearsHerClose();
+  /// Where she hunts nearly at his pace but not at it, as on normal: there he outwaits her rounds in hiding, and the
+  /// care that pays where she is faster or slower (the cartons, the crawl space after a noise of his, the ways of those
+  /// running to it, the blade's crash, no way across her trap while she hunts him) costs him more days than it saves.
+  bool outwaitsHerRounds();
   /// Whether he is in a crawl space, where she can neither see him come nor reach him.
   bool inHole();
   /// In a crawl space that he fled into, he keeps still while she hunts him and until he has heard nothing of them for

@@ -71,13 +71,14 @@ bool isNoisyUnderfoot(const Object& object) {
          object.find<rivNerTavla>();
 }
 
-/// A table or a candlestick that still stands, or a carton that he has not yet knocked flat, and would go over with a
-/// crash if he walked into it.
-bool tipsOver(const Object& object) {
+/// A table or a candlestick that still stands, or a carton that he has not yet knocked flat if he minds them, and would
+/// go over with a crash if he walked into it.
+bool tipsOver(const Object& object, bool cartonsToo) {
   const RigidBody* body = object.find<RigidBody>();
   if (!body || body->isKinematic) return false;
   return std::ranges::any_of(object.findAllBelow<FallingFurniture>(), [](auto* prop) { return !prop->touchGround; }) ||
-         std::ranges::any_of(object.findAllBelow<Lumber>(), [](auto* lumber) { return !lumber->haveMakedSound; });
+         (cartonsToo &&
+          std::ranges::any_of(object.findAllBelow<Lumber>(), [](auto* lumber) { return !lumber->haveMakedSound; }));
 }
 
 bool isClosedDoor(const Object& object) {
@@ -269,7 +270,7 @@ void RoutePlanner::survey(const Goal& goal) {
         zone.halfSize += Vec3(bodyRadius, 0, bodyRadius);
         noisy_.push_back(zone);
       }
-      if (collider && collider->live() && !collider->isTrigger && tipsOver(*object)) {
+      if (collider && collider->live() && !collider->isTrigger && tipsOver(*object, mindsCartons_)) {
         Footprint zone = footprintOf(*collider);
         zone.halfSize += Vec3(bodyRadius, 0, bodyRadius);
         loose_.push_back(zone);

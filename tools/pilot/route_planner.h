@@ -47,6 +47,8 @@ class RoutePlanner {
   const std::vector<Footprint>& noisy() const { return noisy_; }
   /// What would tip over with a crash if he walked into it, as of the last plan.
   const std::vector<Footprint>& loose() const { return loose_; }
+  /// Whether the cartons count among what would tip over, from the next plan on.
+  void mindCartons(bool minded) { mindsCartons_ = minded; }
 
  private:
   /// How well he sees a thing. Covered, it lies just behind something that opens, such as the front of its drawer.
@@ -80,6 +82,7 @@ class RoutePlanner {
   std::vector<const Collider*> scenery_;
   std::vector<Vec3> sceneryPlaces_;
   std::vector<Footprint> obstacles_, noisy_, loose_;
+  bool mindsCartons_ = true;
   std::vector<Door> doors_;
   std::vector<Sighting> sightings_;
   std::optional<NavMesh> upright_, crouching_;
