@@ -14,7 +14,10 @@
 #include "bench/stopwatch.h"
 #include "enemy/vetla.h"
 #include "items/item_kinds.h"
+#include "platform/animation/animation.h"
+#include "platform/assets/model.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/room.h"
 #include "player/hiding_places.h"
 
@@ -138,12 +141,43 @@ std::vector<Object*> handModels(Scene& scene) {
   return models;
 }
 
+/// A door leaf as it stands shut, and as far open as the game swings it: where the clip that moves it farthest from
+/// its rest leaves it.
+struct SwungLeaf {
+  Object* leaf;
+  Vec3 shutPosition, openPosition;
+  Quat shutRotation, openRotation;
+};
+
+std::optional<SwungLeaf> swung(Object& leaf) {
+  const Animation* clips = leaf.find<Animation>();
+  const std::vector<Renderer*> parts = leaf.findAllBelow<Renderer>();
+  if (!clips || parts.empty() || !parts.front()->mesh) return {};
+  const Renderer& part = *parts.front();
+  const Vec3 middle =
+      glm::inverse(leaf.matrix()) * part.object().matrix() * Vec4((part.mesh->min + part.mesh->max) / 2.0f, 1);
+  SwungLeaf pose{&leaf, leaf.localPosition(), leaf.localPosition(), leaf.localRotation(), leaf.localRotation()};
+  float farthest = 0;
+  for (const auto& [name, clip] : clips->clips) {
+    const Vec3 at = clip.at.values.empty() ? Vec3(0) : clip.at.values.back();
+    const Quat turn = fromAngles(clip.turn.values.empty() ? Vec3(0) : clip.turn.values.back());
+    if (const float moved = glm::distance(at + turn * middle, middle); moved > farthest) {
+      farthest = moved;
+      pose.openPosition = pose.shutPosition + pose.shutRotation * at;
+      pose.openRotation = pose.shutRotation * turn;
+    }
+  }
+  if (farthest == 0) return {};
+  return pose;
+}
+
 class Tourist {
  public:
   Tourist(Pilot& pilot, const std::vector<Object*>& enemies, std::filesystem::path shots)
       : pilot_(pilot), enemies_(enemies), shots_(std::move(shots)) {
-    for (const Object* object : pilot.scene().allObjects())
-      if (DoorLeaf* door = object->find<DoorLeaf>(); door && door->enabled()) doors_.push_back(door);
+    for (Object* object : pilot.scene().allObjects())
+      if (const DoorLeaf* door = object->find<DoorLeaf>(); door && door->enabled() && door->shut())
+        if (std::optional<SwungLeaf> leaf = swung(*object)) doors_.push_back(*leaf);
   }
 
   Tour tour() && {
@@ -180,9 +214,12 @@ class Tourist {
     return {take(), take, view};
   }
 
-  /// A closed door hides nothing while its leaf is switched off, so every room behind it is drawn.
+  /// Every door swung open, as a player who looks through it has swung it, or all shut as the house begins.
   void seeThroughDoors(bool seeThrough) {
-    for (DoorLeaf* door : doors_) door->setEnabled(!seeThrough);
+    for (const SwungLeaf& door : doors_) {
+      door.leaf->setLocalPosition(seeThrough ? door.openPosition : door.shutPosition);
+      door.leaf->setLocalRotation(seeThrough ? door.openRotation : door.shutRotation);
+    }
   }
 
   void add(Shot shot) {
@@ -326,7 +363,7 @@ class Tourist {
   Pilot& pilot_;
   const std::vector<Object*>& enemies_;
   Floor floor_;
-  std::vector<DoorLeaf*> doors_;
+  std::vector<SwungLeaf> doors_;
   std::filesystem::path shots_;
   Tour tour_;
   std::deque<Shot> takes_;

@@ -13,6 +13,13 @@
 namespace vetla {
 namespace {
 
+/// The door leaf that the object is, or is a part of.
+const DoorLeaf* leafOf(const Object& object) {
+  for (const Object* above = &object; above; above = above->parent())
+    if (const DoorLeaf* leaf = above->find<DoorLeaf>()) return leaf;
+  return nullptr;
+}
+
 using Pass = Draw::Order::Pass;
 using Layer = Draw::Order::Layer;
 
@@ -105,11 +112,18 @@ bool DrawList::coversView() const {
   const Room* here = floorPlan_.roomAt(view_.eye);
   if (!here || here->distanceTo(view_.eye) > 0) return false;
   // Each room is shut in by its walls, floor and ceiling, and what it opens into is drawn too; unless the far plane
-  // cuts through one of them.
+  // cuts through one of them, or a doorway in view is shut by a leaf that stands off its wall, round which the room
+  // beyond would show.
   return std::ranges::all_of(seenRooms_, [&](const SeenRoom& seen) {
-    return std::ranges::all_of(seen.room->volumes, [&](const Bounds& volume) {
+    const auto nearerThanFarPlane = [&](const Bounds& volume) {
       const Vec3 farthest = glm::max(glm::abs(volume.min - view_.eye), glm::abs(volume.max - view_.eye));
       return glm::length(farthest) < view_.farClip;
+    };
+    if (!std::ranges::all_of(seen.room->volumes, nearerThanFarPlane)) return false;
+    Frustum inView(view_.worldToClip, seen.area);
+    inView.narrow(seen.ways, Mat4(1));
+    return std::ranges::none_of(seen.room->portals, [&](const Portal& portal) {
+      return floorPlan_.leavesGaps(portal) && inView.touches(portal.bounds());
     });
   });
 }
@@ -147,7 +161,15 @@ std::optional<DrawList::Placement> DrawList::place(const Renderer& renderer) {
     placement.bounds = meshes_.copyOf(renderer.mesh, *renderer.mesh).posedBounds(placement.bones);
   }
   placement.inFront = view_.inFront && renderer.object().isInside(*view_.inFront);
-  if (!owner && !placement.inFront && !renderer.sky) placement.area = areaShowing(placement.bounds);
+  if (!owner && !placement.inFront && !renderer.sky) {
+    placement.area = areaShowing(placement.bounds);
+    // A leaf fills its doorway from either side, even one that stands well off its wall as a bookcase does: while it
+    // is shut, nothing else is drawn there.
+    if (const DoorLeaf* leaf = leafOf(renderer.object()))
+      for (const SeenRoom& seen : seenRooms_)
+        if (std::ranges::any_of(seen.room->portals, [&](const Portal& portal) { return leaf->standsIn(portal); }))
+          placement.area = placement.area.joined(seen.area);
+  }
   if (placement.area.empty()) return {};
   return placement;
 }
@@ -206,14 +228,9 @@ bool DrawList::hiddenByWall(const Bounds& box) {
     if (!here || here->distanceTo(view_.eye) > 0 || seen == seenRooms_.end() || seen->area != ViewArea::whole() ||
         !seen->ways.empty())
       return false;
-    const auto moves = [](const Object& object) {
-      for (const Object* above = &object; above; above = above->parent())
-        if (above->find<DoorLeaf>()) return true;
-      return false;
-    };
     for (const Renderer* renderer : here->object().findAllBelow<Renderer>())
       if (renderer->live() && renderer->mesh && renderer->lightMap && !renderer->sky && renderer->color.a >= 1 &&
-          !moves(renderer->object()))
+          !leafOf(renderer->object()))
         walls_->push_back(renderer);
   }
   std::array<Vec3, 8> corners;

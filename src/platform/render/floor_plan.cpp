@@ -137,6 +137,12 @@ bool FloorPlan::isShut(const Portal& portal) const {
   return hasDoor;
 }
 
+bool FloorPlan::leavesGaps(const Portal& portal) const {
+  return isShut(portal) && std::ranges::any_of(doors, [&](const DoorLeaf* door) {
+           return door->standsIn(portal) && !door->hangsIn(portal);
+         });
+}
+
 AmbientCube FloorPlan::lightAt(Vec3 point) const {
   constexpr float blendDistance = 1.2f;
   const Room* room = roomAt(point);

@@ -30,6 +30,8 @@ class FloorPlan {
   /// In a doorway, each side has the light of the room that it faces.
   AmbientCube lightAt(Vec3 point) const;
   bool isShut(const Portal& portal) const;
+  /// Shut, but by a leaf that stands off its wall: what is seen round its edges is not drawn.
+  bool leavesGaps(const Portal& portal) const;
 
  private:
   /// A room as seen through one run of doorways.

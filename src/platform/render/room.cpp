@@ -99,10 +99,14 @@ bool DoorLeaf::shut() const {
 }
 
 bool DoorLeaf::standsIn(const Portal& portal) const {
-  // A leaf hangs in its wall, or stands before it, as a bookcase does.
-  constexpr float wallThickness = 0.6f, standingOff = 0.35f;
-  return portal.bounds().distanceTo(restBounds_.center()) < wallThickness ||
-         restBounds_.grown(standingOff).overlaps(portal.bounds());
+  // As a bookcase does.
+  constexpr float standingOff = 0.35f;
+  return hangsIn(portal) || restBounds_.grown(standingOff).overlaps(portal.bounds());
+}
+
+bool DoorLeaf::hangsIn(const Portal& portal) const {
+  constexpr float wallThickness = 0.6f;
+  return portal.bounds().distanceTo(restBounds_.center()) < wallThickness;
 }
 
 void DoorLeaf::awake() {

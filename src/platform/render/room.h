@@ -67,7 +67,11 @@ class Room : public Component {
 class DoorLeaf : public Component {
  public:
   bool shut() const;
+  /// It hangs in the portal's wall, or stands before it.
   bool standsIn(const Portal& portal) const;
+  /// It hangs in the portal's wall, and so fills the doorway when shut; one that stands before the wall leaves a gap
+  /// between itself and the wall all round.
+  bool hangsIn(const Portal& portal) const;
 
  private:
   void awake() override;
