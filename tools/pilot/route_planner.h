@@ -49,6 +49,7 @@ class RoutePlanner {
   const std::vector<Footprint>& loose() const { return loose_; }
   /// Whether the cartons count among what would tip over, from the next plan on.
   void mindCartons(bool minded) { mindsCartons_ = minded; }
+  bool mindsCartons() const { return mindsCartons_; }
 
  private:
   /// How well he sees a thing. Covered, it lies just behind something that opens, such as the front of its drawer.

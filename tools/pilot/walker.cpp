@@ -108,8 +108,8 @@ void Walker::travel(const Goal& goal, std::string_view name) {
       if (outcome == Outcome::blocked) backOff(setbacks++);
     } else if (const std::optional<Vec3> window = windowToward(goal)) {
       climbThroughWindow(*window);
-    } else if (stepOutOfANook()) {
-      // A stumble had taken him off the ground that he plans on, into a nook.
+    } else if (planner_.mindsCartons() && stepOutOfANook()) {
+      // A stumble had taken him off the ground that he plans on, into a nook, such as one that the cartons close.
     } else if (setbacks++ == 0) {
       pilot_.wait(doorSeconds);  // A door may be on the move.
     } else {
