@@ -83,7 +83,7 @@ TEST_P(WinningAwake, ACarefulPlayerEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(Live, WinningAwake,
                          testing::Values(Setting{2, Difficulty::easy, false, 30, 12},
-                                         Setting{1, Difficulty::normal, false, 30, 1},
+                                         Setting{4, Difficulty::normal, false, 30, 9},
                                          Setting{5, Difficulty::hard, false, 30, 15}),
                          nameOf);
 
