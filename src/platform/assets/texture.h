@@ -39,6 +39,8 @@ class Texture {
   Texture(std::string name, glm::ivec2 size, std::vector<std::uint8_t> cover);
 
   const std::string& name() const { return name_; }
+  /// The file that it is read from; empty for one made in memory.
+  const std::filesystem::path& file() const { return file_; }
   Vec2 size() const { return size_; }
   /// A file that turns out to be damaged gives a plain grey. Safe on any thread.
   Pixels pixels() const;

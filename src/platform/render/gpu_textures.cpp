@@ -1,8 +1,10 @@
 #include "platform/render/gpu_textures.h"
 
 #include <GLES2/gl2ext.h>
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <fstream>
 #include <future>
 #include <list>
 #include <thread>
@@ -247,9 +249,91 @@ struct GpuTextures::Stored {
     return stored;
   }
 
+  /// As `write` left it; nothing if it was cut short or is not one.
+  static std::optional<Stored> read(std::istream& in) {
+    Stored stored;
+    std::uint32_t format = 0, levels = 0;
+    if (!readWhole(in, format) || format > std::uint32_t(Format::grey) || !readWhole(in, levels) || levels == 0 ||
+        levels > maxLevels)
+      return {};
+    stored.format = Format(format);
+    for (std::uint32_t i = 0; i < levels; ++i) {
+      Level& level = stored.levels.emplace_back();
+      std::uint64_t bytes = 0;
+      if (!readWhole(in, level.width) || !readWhole(in, level.height) || !readWhole(in, bytes) || level.width <= 0 ||
+          level.height <= 0 || bytes != std::uint64_t(level.width) * level.height * bytesOf(format))
+        return {};
+      const bool read =
+          stored.format == Format::compact ? readInto(in, level.compact, bytes / 2) : readInto(in, level.bytes, bytes);
+      if (!read) return {};
+    }
+    return stored;
+  }
+
+  void write(std::ostream& out) const {
+    writeWhole(out, std::uint32_t(format));
+    writeWhole(out, std::uint32_t(levels.size()));
+    for (const Level& level : levels) {
+      writeWhole(out, level.width);
+      writeWhole(out, level.height);
+      writeWhole(out, std::uint64_t(level.width) * level.height * bytesOf(std::uint32_t(format)));
+      if (format == Format::compact)
+        out.write(reinterpret_cast<const char*>(level.compact.data()), std::streamsize(level.compact.size() * 2));
+      else
+        out.write(reinterpret_cast<const char*>(level.bytes.data()), std::streamsize(level.bytes.size()));
+    }
+  }
+
   Format format = Format::full;
   std::vector<Level> levels;
+
+ private:
+  static constexpr std::uint32_t maxLevels = 16;
+
+  static std::uint64_t bytesOf(std::uint32_t format) {
+    switch (Format(format)) {
+      case Format::coverage: return 1;
+      case Format::compact:
+      case Format::grey: return 2;
+      case Format::full: break;
+    }
+    return 4;
+  }
+
+  template <class T>
+  static bool readWhole(std::istream& in, T& value) {
+    return bool(in.read(reinterpret_cast<char*>(&value), sizeof value));
+  }
+  template <class T>
+  static void writeWhole(std::ostream& out, const T& value) {
+    out.write(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  template <class T>
+  static bool readInto(std::istream& in, std::vector<T>& into, std::size_t count) {
+    into.resize(count);
+    return bool(in.read(reinterpret_cast<char*>(into.data()), std::streamsize(count * sizeof(T))));
+  }
 };
+
+namespace {
+
+/// Where a picture from a file, sampled so, is kept, and what it says of the file that it was made from, so that one
+/// made from an older file is made afresh. Empty if the file can't be looked at.
+std::optional<std::pair<std::filesystem::path, std::string>> keptOf(const std::filesystem::path& folder,
+                                                                    const std::filesystem::path& file,
+                                                                    Sampling sampling) {
+  constexpr int version = 1;
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+  if (error) return {};
+  const auto written = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+  if (error) return {};
+  const std::string made = fmt::format("vetla picture {}\n{}\n{} {} {}\n", version, file.string(), bytes,
+                                       std::int64_t(written), int(sampling));
+  return std::pair(folder / fmt::format("{:016x}.picture", std::hash<std::string>()(made)), made);
+}
+
+}  // namespace
 
 struct GpuTextures::Expected {
   Picture picture;
@@ -258,7 +342,7 @@ struct GpuTextures::Expected {
   std::future<Stored> stored;
 };
 
-GpuTextures::GpuTextures(bool fineFiltering) {
+GpuTextures::GpuTextures(bool fineFiltering, std::filesystem::path kept) : kept_(std::move(kept)) {
   constexpr float fineAnisotropy = 8;
   const GLint betweenMipmaps = fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   configure(samplers_[int(Sampling::tiled)], GL_REPEAT, betweenMipmaps);
@@ -293,8 +377,8 @@ void GpuTextures::prepare(std::vector<Preparing> pictures) {
   const std::size_t atOnce = usableCores() + 1;
   for (auto next = pictures.begin(); next != pictures.end() || !decoding.empty();) {
     for (; next != pictures.end() && decoding.size() < atOnce; ++next)
-      decoding.emplace_back(next->picture, std::async(std::launch::async, [job = *next] {
-                              return Stored::of(job.picture->pixels(), job.sampling, job.picture->whiteThroughout);
+      decoding.emplace_back(next->picture, std::async(std::launch::async, [this, job = *next] {
+                              return made(*job.picture, job.sampling);
                             }));
     const auto job = std::find_if(decoding.begin(), std::prev(decoding.end()), isReady);
     cache_.copyOf(job->first).store(job->second.get(), job->first->revision());
@@ -306,9 +390,8 @@ void GpuTextures::expect(const Picture& picture, Sampling sampling) {
   if (!picture || cache_.copyOf(picture).revision ||
       std::ranges::any_of(expected_, [&](const Expected& expected) { return expected.picture == picture; }))
     return;
-  expected_.push_back({picture, sampling, picture->revision(), std::async(std::launch::async, [picture, sampling] {
-                         return Stored::of(picture->pixels(), sampling, picture->whiteThroughout);
-                       })});
+  expected_.push_back({picture, sampling, picture->revision(),
+                       std::async(std::launch::async, [this, picture, sampling] { return made(*picture, sampling); })});
 }
 
 void GpuTextures::forgetUnused() {
@@ -358,10 +441,41 @@ GpuTextures::Stored GpuTextures::storedOf(const Picture& picture, Sampling sampl
       std::ranges::find_if(expected_, [&](const Expected& expected) { return expected.picture == picture; });
   if (expected == expected_.end() || expected->sampling != sampling || expected->revision != picture->revision()) {
     if (expected != expected_.end()) expected_.erase(expected);
-    return Stored::of(picture->pixels(), sampling, picture->whiteThroughout);
+    return made(*picture, sampling);
   }
   Stored stored = expected->stored.get();
   expected_.erase(expected);
+  return stored;
+}
+
+GpuTextures::Stored GpuTextures::made(const Texture& picture, Sampling sampling) const {
+  const auto kept = kept_.empty() || picture.file().empty() ? std::nullopt : keptOf(kept_, picture.file(), sampling);
+  if (kept) {
+    std::ifstream in(kept->first, std::ios::binary);
+    std::string said(kept->second.size(), '\0');
+    if (in.read(said.data(), std::streamsize(said.size())) && said == kept->second)
+      if (std::optional<Stored> stored = Stored::read(in)) return std::move(*stored);
+  }
+  Stored stored = Stored::of(picture.pixels(), sampling, picture.whiteThroughout);
+  if (!kept || picture.use().damaged()) return stored;
+  // Written whole under a name of its own, and then renamed, so that a run stopped halfway, or another thread making
+  // the same picture, leaves no part of one where a whole one is looked for.
+  std::error_code error;
+  std::filesystem::create_directories(kept_, error);
+  const std::filesystem::path writing =
+      kept->first.string() + fmt::format(".{}", std::hash<std::thread::id>()(std::this_thread::get_id()));
+  {
+    std::ofstream out(writing, std::ios::binary | std::ios::trunc);
+    out.write(kept->second.data(), std::streamsize(kept->second.size()));
+    stored.write(out);
+    if (!out.flush()) {
+      out.close();
+      std::filesystem::remove(writing, error);
+      return stored;
+    }
+  }
+  std::filesystem::rename(writing, kept->first, error);
+  if (error) std::filesystem::remove(writing, error);
   return stored;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <list>
 #include <optional>
 #include <vector>
@@ -21,8 +22,10 @@ enum class Sampling {
 /// Pictures as the graphics card holds them.
 class GpuTextures {
  public:
-  /// Fine filtering keeps floors sharp into the distance, at several times the cost.
-  explicit GpuTextures(bool fineFiltering = false);
+  /// Fine filtering keeps floors sharp into the distance, at several times the cost. A picture from a file, once made
+  /// as the driver keeps it, is kept in `kept` too, if that is given, so that a later run reads it whole rather than
+  /// decoding it and making its mipmaps again.
+  explicit GpuTextures(bool fineFiltering = false, std::filesystem::path kept = {});
   ~GpuTextures();
 
   struct Preparing {
@@ -70,7 +73,10 @@ class GpuTextures {
   Copy& bindCurrentCopy(const Picture& picture, Sampling sampling);
   /// What `expect` decoded for it, if it suits; else it is decoded now.
   Stored storedOf(const Picture& picture, Sampling sampling);
+  /// As the driver is to keep it: read from `kept_`, or decoded and then kept there. Safe on any thread.
+  Stored made(const Texture& picture, Sampling sampling) const;
 
+  const std::filesystem::path kept_;
   GpuCache<Texture, Copy> cache_;
   std::list<Expected> expected_;
   std::array<gl::Sampler, 3> samplers_;  ///< By `Sampling`.

@@ -26,7 +26,7 @@ void returnFreedMemory() {
 
 /// All that needs a GL context.
 struct Graphics::Device {
-  explicit Device(bool fine) : textures(fine) {
+  Device(bool fine, std::filesystem::path keptPictures) : textures(fine, std::move(keptPictures)) {
     if (fine) multisampling.emplace();
   }
 
@@ -79,7 +79,11 @@ void Graphics::draw(const std::function<void(Painter&)>& overlay) {
   if (overlay) overlay(*painter_);
   const Painting painting = painter_->finish();
 
-  if (!device_) device_ = std::make_unique<Device>(fine.value_or(!gl::isSoftware()));
+  if (!device_) {
+    // The pictures as the driver keeps them are kept with the settings, and the next run reads them whole.
+    const std::filesystem::path& data = engine_.host().dataFolder;
+    device_ = std::make_unique<Device>(fine.value_or(!gl::isSoftware()), data.empty() ? data : data / "pictures");
+  }
   device_->world.forgetUnused();
   device_->textures.forgetUnused();
   if (std::exchange(stage_->hasNewRenderers, false)) {

@@ -119,6 +119,57 @@ TEST_F(World, AnOpaqueMaterialKeptCompactShowsItsShadesNeitherDarkerNorInSteps) 
           << left << ", " << top;
 }
 
+TEST_F(World, APictureFromAFileIsKeptAsTheDriverHoldsItAndMadeAfreshWhenTheFileChangesOrItsCopyIsCutShort) {
+  const ScratchFolder folder;
+  host.dataFolder = folder.path() / "data";
+  const std::filesystem::path file = folder.path() / "wall.png", kept = host.dataFolder / "pictures";
+  // A ramp, opaque, so that it is kept compact and with its mipmaps, seen from far enough to show several of them.
+  const auto paint = [&](float red) {
+    constexpr int texels = 64;
+    Pixels pixels{texels, texels};
+    for (int i = 0; i < texels * texels; ++i)
+      for (const float channel : {red, 0.2f + 0.6f * float(i % texels) / texels, float(i / texels) / texels, 1.0f})
+        pixels.rgba.push_back(std::uint8_t(std::lround(channel * 255)));
+    pixels.writePng(file);
+  };
+  const auto draw = [&] {
+    restart();
+    stage("- {name: Wall, at: [0, 0, 3], Renderer: {shader: unlit}}");
+    get<Renderer>("Wall").texture = std::make_shared<Texture>(file);
+    pilot().draw();
+    return graphics().readScreen().rgba;
+  };
+  const auto keptFiles = [&] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) files.push_back(entry.path());
+    return files;
+  };
+
+  paint(0.1f);
+  const std::vector<std::uint8_t> first = draw();
+  ASSERT_EQ(keptFiles().size(), 1u);
+  const std::filesystem::path copy = keptFiles().front();
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(copy, longAgo);
+  EXPECT_EQ(draw(), first) << "read back from its copy";
+  EXPECT_EQ(std::filesystem::last_write_time(copy), longAgo) << "the copy is read, not made again";
+
+  std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
+  EXPECT_EQ(draw(), first) << "made afresh from a copy cut short";
+  EXPECT_EQ(keptFiles().size(), 1u);
+
+  paint(0.9f);
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+  const std::vector<std::uint8_t> changed = draw();
+  EXPECT_NE(changed, first);
+  EXPECT_THAT(graphics().readScreen().at(side / 2, side / 2).r, testing::Gt(0.8f)) << "the file as it is now";
+  // A game with no data folder keeps nothing.
+  std::filesystem::remove_all(kept);
+  host.dataFolder.clear();
+  EXPECT_EQ(draw(), changed);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
 TEST_F(World, OnlyTheFrontOfAFaceShowsEvenInAMirroredObject) {
   stage("- {name: Wall, at: [0, 0, 2], scale: [-1, 1, 1], Renderer: {shader: unlit}}");
   EXPECT_THAT(seen(), Looks(white));
