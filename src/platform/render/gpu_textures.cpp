@@ -1,12 +1,18 @@
 #include "platform/render/gpu_textures.h"
 
 #include <GLES2/gl2ext.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <list>
+#include <span>
 #include <thread>
 
 #include "platform/app/cores.h"
@@ -219,6 +225,11 @@ struct GpuTextures::Stored {
     int width = 0, height = 0;
     std::vector<std::uint8_t> bytes;     ///< Four a texel; two for a grey picture, one for a white one.
     std::vector<std::uint16_t> compact;  ///< In place of `bytes`, in half the room of four.
+    const void* kept = nullptr;          ///< In place of either, where it lies in the kept copy.
+
+    const void* texels() const {
+      return kept ? kept : !compact.empty() ? static_cast<const void*>(compact.data()) : bytes.data();
+    }
   };
 
   /// The picture alone, or with each mipmap down to a single pixel. A grey or white picture keeps only the channels
@@ -249,24 +260,29 @@ struct GpuTextures::Stored {
     return stored;
   }
 
-  /// As `write` left it; nothing if it was cut short or is not one.
-  static std::optional<Stored> read(std::istream& in) {
+  /// Where `write` left it in `kept`, which it then holds on to; nothing if it was cut short or is not one.
+  static std::optional<Stored> read(std::shared_ptr<const std::byte> kept, std::span<const std::byte> bytes) {
+    const auto take = [&]<class T>(T& value) {
+      if (bytes.size() < sizeof value) return false;
+      std::memcpy(&value, bytes.data(), sizeof value);
+      bytes = bytes.subspan(sizeof value);
+      return true;
+    };
     Stored stored;
     std::uint32_t format = 0, levels = 0;
-    if (!readWhole(in, format) || format > std::uint32_t(Format::grey) || !readWhole(in, levels) || levels == 0 ||
-        levels > maxLevels)
+    if (!take(format) || format > std::uint32_t(Format::grey) || !take(levels) || levels == 0 || levels > maxLevels)
       return {};
     stored.format = Format(format);
     for (std::uint32_t i = 0; i < levels; ++i) {
       Level& level = stored.levels.emplace_back();
-      std::uint64_t bytes = 0;
-      if (!readWhole(in, level.width) || !readWhole(in, level.height) || !readWhole(in, bytes) || level.width <= 0 ||
-          level.height <= 0 || bytes != std::uint64_t(level.width) * level.height * bytesOf(format))
+      std::uint64_t size = 0;
+      if (!take(level.width) || !take(level.height) || !take(size) || level.width <= 0 || level.height <= 0 ||
+          size != std::uint64_t(level.width) * level.height * bytesOf(format) || size > bytes.size())
         return {};
-      const bool read =
-          stored.format == Format::compact ? readInto(in, level.compact, bytes / 2) : readInto(in, level.bytes, bytes);
-      if (!read) return {};
+      level.kept = bytes.data();
+      bytes = bytes.subspan(size);
     }
+    stored.kept_ = std::move(kept);
     return stored;
   }
 
@@ -277,10 +293,8 @@ struct GpuTextures::Stored {
       writeWhole(out, level.width);
       writeWhole(out, level.height);
       writeWhole(out, std::uint64_t(level.width) * level.height * bytesOf(std::uint32_t(format)));
-      if (format == Format::compact)
-        out.write(reinterpret_cast<const char*>(level.compact.data()), std::streamsize(level.compact.size() * 2));
-      else
-        out.write(reinterpret_cast<const char*>(level.bytes.data()), std::streamsize(level.bytes.size()));
+      out.write(static_cast<const char*>(level.texels()),
+                std::streamsize(std::uint64_t(level.width) * level.height * bytesOf(std::uint32_t(format))));
     }
   }
 
@@ -301,18 +315,11 @@ struct GpuTextures::Stored {
   }
 
   template <class T>
-  static bool readWhole(std::istream& in, T& value) {
-    return bool(in.read(reinterpret_cast<char*>(&value), sizeof value));
-  }
-  template <class T>
   static void writeWhole(std::ostream& out, const T& value) {
     out.write(reinterpret_cast<const char*>(&value), sizeof value);
   }
-  template <class T>
-  static bool readInto(std::istream& in, std::vector<T>& into, std::size_t count) {
-    into.resize(count);
-    return bool(in.read(reinterpret_cast<char*>(into.data()), std::streamsize(count * sizeof(T))));
-  }
+
+  std::shared_ptr<const std::byte> kept_;  ///< The kept copy, mapped in, that the levels lie in.
 };
 
 namespace {
@@ -331,6 +338,23 @@ std::optional<std::pair<std::filesystem::path, std::string>> keptOf(const std::f
   const std::string made = fmt::format("vetla picture {}\n{}\n{} {} {}\n", version, file.string(), bytes,
                                        std::int64_t(written), int(sampling));
   return std::pair(folder / fmt::format("{:016x}.picture", std::hash<std::string>()(made)), made);
+}
+
+/// The whole of a kept copy, mapped in rather than read, so that the driver copies its levels straight from the
+/// files' pages; empty if it can't be.
+std::pair<std::shared_ptr<const std::byte>, std::size_t> mapped(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return {};
+  struct stat about {};
+  void* start = MAP_FAILED;
+  if (fstat(descriptor, &about) == 0 && about.st_size > 0)
+    start = mmap(nullptr, std::size_t(about.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+  close(descriptor);
+  if (start == MAP_FAILED) return {};
+  const std::size_t size = std::size_t(about.st_size);
+  return {std::shared_ptr<const std::byte>(static_cast<const std::byte*>(start),
+                                           [size](const std::byte* at) { munmap(const_cast<std::byte*>(at), size); }),
+          size};
 }
 
 }  // namespace
@@ -451,10 +475,12 @@ GpuTextures::Stored GpuTextures::storedOf(const Picture& picture, Sampling sampl
 GpuTextures::Stored GpuTextures::made(const Texture& picture, Sampling sampling) const {
   const auto kept = kept_.empty() || picture.file().empty() ? std::nullopt : keptOf(kept_, picture.file(), sampling);
   if (kept) {
-    std::ifstream in(kept->first, std::ios::binary);
-    std::string said(kept->second.size(), '\0');
-    if (in.read(said.data(), std::streamsize(said.size())) && said == kept->second)
-      if (std::optional<Stored> stored = Stored::read(in)) return std::move(*stored);
+    auto [copy, size] = mapped(kept->first);
+    const std::span<const std::byte> bytes(copy.get(), copy ? size : 0);
+    const std::string& said = kept->second;
+    if (bytes.size() >= said.size() && std::memcmp(bytes.data(), said.data(), said.size()) == 0)
+      if (std::optional<Stored> stored = Stored::read(std::move(copy), bytes.subspan(said.size())))
+        return std::move(*stored);
   }
   Stored stored = Stored::of(picture.pixels(), sampling, picture.whiteThroughout);
   if (!kept || picture.use().damaged()) return stored;
@@ -488,9 +514,8 @@ void GpuTextures::Copy::store(const Stored& stored, unsigned newRevision) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, format.rowAlignment);
   for (std::size_t level = 0; level < levels.size(); ++level) {
     const Stored::Level& made = levels[level];
-    const void* texels = stored.format == Format::compact ? static_cast<const void*>(made.compact.data())
-                                                          : static_cast<const void*>(made.bytes.data());
-    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, made.width, made.height, format.given, format.type, texels);
+    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, made.width, made.height, format.given, format.type,
+                    made.texels());
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, glFormatOf(Format::full).rowAlignment);
   revision = newRevision;
