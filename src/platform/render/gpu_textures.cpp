@@ -325,10 +325,12 @@ struct GpuTextures::Stored {
 namespace {
 
 /// Where a picture from a file, sampled so, is kept, and what it says of the file that it was made from, so that one
-/// made from an older file is made afresh. Empty if the file can't be looked at.
+/// made from an older file is made afresh, in its place. Empty if the file can't be looked at.
 std::optional<std::pair<std::filesystem::path, std::string>> keptOf(const std::filesystem::path& folder,
                                                                     const std::filesystem::path& file,
                                                                     Sampling sampling) {
+  // Raised with any change to how `Stored::of` makes a picture, or to how `write` lays it out, so that no copy made
+  // the old way is read.
   constexpr int version = 1;
   std::error_code error;
   const std::uintmax_t bytes = std::filesystem::file_size(file, error);
@@ -337,7 +339,8 @@ std::optional<std::pair<std::filesystem::path, std::string>> keptOf(const std::f
   if (error) return {};
   const std::string made = fmt::format("vetla picture {}\n{}\n{} {} {}\n", version, file.string(), bytes,
                                        std::int64_t(written), int(sampling));
-  return std::pair(folder / fmt::format("{:016x}.picture", std::hash<std::string>()(made)), made);
+  const std::string name = fmt::format("{}\n{}", file.string(), int(sampling));
+  return std::pair(folder / fmt::format("{:016x}.picture", std::hash<std::string>()(name)), made);
 }
 
 /// The whole of a kept copy, mapped in rather than read, so that the driver copies its levels straight from the
@@ -489,7 +492,7 @@ GpuTextures::Stored GpuTextures::made(const Texture& picture, Sampling sampling)
   std::error_code error;
   std::filesystem::create_directories(kept_, error);
   const std::filesystem::path writing =
-      kept->first.string() + fmt::format(".{}", std::hash<std::thread::id>()(std::this_thread::get_id()));
+      kept->first.string() + fmt::format(".{}.{}", getpid(), std::hash<std::thread::id>()(std::this_thread::get_id()));
   {
     std::ofstream out(writing, std::ios::binary | std::ios::trunc);
     out.write(kept->second.data(), std::streamsize(kept->second.size()));

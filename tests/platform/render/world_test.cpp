@@ -163,6 +163,7 @@ TEST_F(World, APictureFromAFileIsKeptAsTheDriverHoldsItAndMadeAfreshWhenTheFileC
   const std::vector<std::uint8_t> changed = draw();
   EXPECT_NE(changed, first);
   EXPECT_THAT(graphics().readScreen().at(side / 2, side / 2).r, testing::Gt(0.8f)) << "the file as it is now";
+  EXPECT_EQ(keptFiles(), std::vector{copy}) << "in the place of the old copy";
   // A game with no data folder keeps nothing.
   std::filesystem::remove_all(kept);
   host.dataFolder.clear();
