@@ -85,31 +85,30 @@ GpuSurface::GpuSurface(const Surface& surface, SharedTriangles* shared) {
   };
 
   // Each patch of a one-sided surface is cut again by the way its triangles face, so that a part of it can be seen from
-  // behind as a whole, and again by slices across that way, so that the walls on either side of a building are each
-  // tested by bounds of their own. No part reaches further than its patch. Their order within an opaque surface changes
-  // nothing that is seen; within a slice they keep it, so that two layers that all but touch, as of a folded cloth,
-  // show as they were made.
-  constexpr float sliceDepth = 0.5f;
+  // behind as a whole, and again where two that follow each other lie apart across that way, so that the walls on
+  // either side of a building are each tested by bounds of their own. No part reaches further than its patch. Their
+  // order within an opaque surface changes nothing that is seen but where two meet at the same depth, so it is kept
+  // among those that face one way.
+  constexpr float apart = 0.25f;
   std::vector<int> order(triangleCount), facing(triangleCount, 0);
-  std::vector<float> sliceOf(triangleCount, 0);
+  std::vector<float> offset(triangleCount, 0);
   std::iota(order.begin(), order.end(), 0);
   if (oneSided && surface.material.alpha == Material::Alpha::opaque) {
     for (int t = 0; t < triangleCount; ++t) {
       const Vec3 normal = across(t), size = glm::abs(normal);
       const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
       facing[t] = 2 * axis + (normal[axis] < 0);
-      sliceOf[t] = std::floor((corner(t, 0)[axis] + corner(t, 1)[axis] + corner(t, 2)[axis]) / 3 / sliceDepth);
+      offset[t] = (corner(t, 0)[axis] + corner(t, 1)[axis] + corner(t, 2)[axis]) / 3;
     }
     for (int start = 0; start < triangleCount; start += trianglesPerPatch) {
       const auto first = order.begin() + start;
-      std::stable_sort(first, first + std::min(trianglesPerPatch, triangleCount - start), [&](int a, int b) {
-        return std::pair(facing[a], sliceOf[a]) < std::pair(facing[b], sliceOf[b]);
-      });
+      std::stable_sort(first, first + std::min(trianglesPerPatch, triangleCount - start),
+                       [&](int a, int b) { return facing[a] < facing[b]; });
     }
   }
   const auto startsPart = [&](int n) {
     const int t = order[n], before = order[n - 1];
-    return facing[t] != facing[before] || sliceOf[t] != sliceOf[before];
+    return facing[t] != facing[before] || std::abs(offset[t] - offset[before]) > apart;
   };
   std::vector<std::uint32_t> indices;
   indices.reserve(surface.indices.size());
