@@ -202,15 +202,15 @@ ViewArea DrawList::areaShowing(const Bounds& bounds) const {
   return !area.empty() && frustum.touches(bounds) ? area : ViewArea{};
 }
 
-/// The part of the view in which a room's own surface may show: its room's, and that of each other room in view that
-/// a part of it reaches into, as a banister may reach through a doorway.
-ViewArea DrawList::areaShowing(const GpuSurface& surface, const Placement& placement, const Frustum& frustum) const {
+/// The part of the view in which a room's own surface may show, of which these pieces, in the mesh's own space, are
+/// sent: its room's, and that of each other room in view that a piece reaches into, as a banister may reach through a
+/// doorway.
+ViewArea DrawList::areaShowing(const std::vector<Bounds>& sent, const Placement& placement) const {
   // What only lies against a room's wall, as the wall itself does, is not in the room beyond.
   constexpr float against = 0.02f;
   ViewArea area = placement.area;
-  for (const GpuSurface::Patch& patch : surface.patches) {
-    if (!frustum.touches(patch.bounds)) continue;
-    const Bounds bounds = patch.bounds.transformed(placement.toWorld);
+  for (const Bounds& piece : sent) {
+    const Bounds bounds = piece.transformed(placement.toWorld);
     const Vec3 middle = bounds.center();
     const Bounds inner{glm::min(bounds.min + against, middle), glm::max(bounds.max - against, middle)};
     for (const SeenRoom& seen : seenRooms_)
@@ -309,14 +309,16 @@ void DrawList::addMesh(const Renderer& renderer) {
   for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
     const Surface& source = shown->surfaces[i];
     GpuSurface& surface = mesh.surfaces[i];
-    std::vector<IndexRange> ranges =
-        skinned ? std::vector{IndexRange{0, int(source.indices.size())}} : surface.rangesInside(frustum, eye);
+    const bool roomsOwn = placement->room >= 0 && !renderer.sky;
+    std::vector<Bounds> sent;
+    std::vector<IndexRange> ranges = skinned ? std::vector{IndexRange{0, int(source.indices.size())}}
+                                             : surface.rangesInside(frustum, eye, roomsOwn ? &sent : nullptr);
     if (ranges.empty()) continue;
 
     Draw draw = dress(renderer, source.material);
     draw.toWorld = placement->toWorld;
     draw.light = light;
-    draw.area = placement->room >= 0 && !renderer.sky ? areaShowing(surface, *placement, frustum) : placement->area;
+    draw.area = roomsOwn ? areaShowing(sent, *placement) : placement->area;
     draw.triangles = surface.triangles.get();
     draw.ranges = std::move(ranges);
     if (skinned) draw.vertices = vertices_.emplace_back(skin(source, placement->bones));

@@ -94,7 +94,7 @@ class DrawList {
   std::vector<Mat4> boneMatrices(const Renderer& renderer);
   std::optional<Placement> place(const Renderer& renderer);
   ViewArea areaShowing(const Bounds& bounds) const;
-  ViewArea areaShowing(const GpuSurface& surface, const Placement& placement, const Frustum& frustum) const;
+  ViewArea areaShowing(const std::vector<Bounds>& sent, const Placement& placement) const;
   /// Whether a large opaque face of the room around the eye, which turns to it or is seen from both sides, hides all of
   /// the box from it, where that face stands in this frame. The part of a face in front of the near plane is convex,
   /// and so is all that it hides: a box whose every corner is hidden by one face is hidden whole.

@@ -85,15 +85,20 @@ GpuSurface::GpuSurface(const Surface& surface, SharedTriangles* shared) {
   };
 
   // Each patch of a one-sided surface is cut again by the way its triangles face, so that a part of it can be seen from
-  // behind as a whole; no part reaches further than its patch. Their order within an opaque surface changes nothing
-  // that is seen.
+  // behind as a whole, and again where two that follow each other lie apart across that way, so that the walls on
+  // either side of a building are each tested by bounds of their own. No part reaches further than its patch. Their
+  // order within an opaque surface changes nothing that is seen but where two meet at the same depth, so it is kept
+  // among those that face one way.
+  constexpr float apart = 0.25f;
   std::vector<int> order(triangleCount), facing(triangleCount, 0);
+  std::vector<float> offset(triangleCount, 0);
   std::iota(order.begin(), order.end(), 0);
   if (oneSided && surface.material.alpha == Material::Alpha::opaque) {
     for (int t = 0; t < triangleCount; ++t) {
       const Vec3 normal = across(t), size = glm::abs(normal);
       const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
       facing[t] = 2 * axis + (normal[axis] < 0);
+      offset[t] = (corner(t, 0)[axis] + corner(t, 1)[axis] + corner(t, 2)[axis]) / 3;
     }
     for (int start = 0; start < triangleCount; start += trianglesPerPatch) {
       const auto first = order.begin() + start;
@@ -101,6 +106,10 @@ GpuSurface::GpuSurface(const Surface& surface, SharedTriangles* shared) {
                        [&](int a, int b) { return facing[a] < facing[b]; });
     }
   }
+  const auto startsPart = [&](int n) {
+    const int t = order[n], before = order[n - 1];
+    return facing[t] != facing[before] || std::abs(offset[t] - offset[before]) > apart;
+  };
   std::vector<std::uint32_t> indices;
   indices.reserve(surface.indices.size());
   for (const int t : order)
@@ -113,7 +122,7 @@ GpuSurface::GpuSurface(const Surface& surface, SharedTriangles* shared) {
     patch.indices.count += 3;
     for (int i = 0; i < 3; ++i) patch.bounds.include(corner(t, i));
     meanTriangleArea += glm::length(across(t)) / 2;
-    if (oneSided && (n == patch.indices.first / 3 || facing[t] != facing[order[n - 1]])) {
+    if (oneSided && (n == patch.indices.first / 3 || startsPart(n))) {
       parts_.push_back({{3 * n, 0}});
       ++patch.lastPart;
     }
@@ -185,27 +194,29 @@ bool GpuSurface::Facing::awayFrom(Vec3 eye, Vec3 middle) const {
   return nearest + reach < -edgeOn;
 }
 
-std::vector<IndexRange> GpuSurface::rangesInside(const Frustum& frustum, std::optional<Vec3> eye) const {
+std::vector<IndexRange> GpuSurface::rangesInside(const Frustum& frustum, std::optional<Vec3> eye,
+                                                 std::vector<Bounds>* sent) const {
   std::vector<IndexRange> ranges;
-  const auto send = [&ranges](IndexRange sent) {
+  const auto send = [&](IndexRange indices, const Bounds& bounds) {
+    if (sent) sent->push_back(bounds);
     // A few triangles that turn their backs cost the driver less than a draw more, so they are sent between two parts.
     constexpr int fewestSkipped = 3 * 24;
-    if (!ranges.empty() && sent.first - (ranges.back().first + ranges.back().count) <= fewestSkipped)
-      ranges.back().count = sent.first + sent.count - ranges.back().first;
+    if (!ranges.empty() && indices.first - (ranges.back().first + ranges.back().count) <= fewestSkipped)
+      ranges.back().count = indices.first + indices.count - ranges.back().first;
     else
-      ranges.push_back(sent);
+      ranges.push_back(indices);
   };
   for (const Patch& patch : patches) {
     if (!frustum.touches(patch.bounds)) continue;
     if (!eye || patch.firstPart == patch.lastPart) {
-      send(patch.indices);
+      send(patch.indices, patch.bounds);
       continue;
     }
     // Within a patch in view, each part is tested by its own bounds too.
     for (int i = patch.firstPart; i < patch.lastPart; ++i)
       if (const Part& part = parts_[i];
           frustum.touches(part.bounds) && !part.facing.awayFrom(*eye, part.bounds.center()))
-        send(part.indices);
+        send(part.indices, part.bounds);
   }
   return ranges;
 }

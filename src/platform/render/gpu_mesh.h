@@ -77,8 +77,11 @@ struct GpuSurface {
   explicit GpuSurface(const Surface& surface, SharedTriangles* shared = nullptr);
 
   /// The patches inside the frustum, joined where they follow each other. Seen from `eye`, in the mesh's own space,
-  /// a one-sided surface leaves out too the parts of its patches of which every triangle turns its back on it.
-  std::vector<IndexRange> rangesInside(const Frustum& frustum, std::optional<Vec3> eye = {}) const;
+  /// a one-sided surface leaves out too the parts of its patches of which every triangle turns its back on it. With
+  /// `sent`, the bounds of each patch or part that is sent for itself go there too: what lies between two of them in
+  /// a range is either out of the frustum or turned away.
+  std::vector<IndexRange> rangesInside(const Frustum& frustum, std::optional<Vec3> eye = {},
+                                       std::vector<Bounds>* sent = nullptr) const;
 
   std::shared_ptr<gl::Triangles> triangles;
   int firstIndex = 0;  ///< Of its triangles among those it shares.
