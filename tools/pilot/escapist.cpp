@@ -75,10 +75,7 @@ void Escapist::escape() {
 void Escapist::takeTurn() {
   if (tapOnward() || comeOutOfHiding() || !hasTheControls())
     pilot_.wait(pauseSeconds);
-  else if ((listenFor_ > 0 || pilot_.engine().clock().realTime < setOffAt_) && !lookout_.inDanger()) {
-    if (listenFor_ > 0) setOffAt_ = pilot_.engine().clock().realTime + std::exchange(listenFor_, 0);
-    pilot_.walker().holdStill(pauseSeconds, true);
-  } else if (const Ref<Object> trap = trapHoldingHim())
+  else if (const Ref<Object> trap = trapHoldingHim())
     attempt([&] { deeds::pryOpen(pilot_, *trap); });
   else if (!armoury_.hasTarget()) {
     if (!lookout_.waitInHole()) runErrand(chooseErrand());
@@ -273,10 +270,6 @@ void Escapist::keepDiary() {
     // They are back where they start, and he has not seen where that is.
     pilot_.senses().forget();
     hidSince_ = -1;
-    // Where she outpaces him, the morning that he sets off at once as he did before may well end where the day before
-    // ended: each time he has lost a day, he crouches and listens a little longer before he sets off.
-    constexpr double listenSecondsADay = 12;
-    if (lookout_.outpacesHim()) listenFor_ = listenSecondsADay * double(daysLost_.size());
   }
   day_ = std::max(day_, today);
   if (hasTheControls()) {

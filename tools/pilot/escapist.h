@@ -54,8 +54,6 @@ class Escapist {
   std::string lastSetback_;
   int day_ = 0;
   double hidSince_ = -1;
-  double listenFor_ = 0;  ///< In the morning, once he has the controls, before he sets off.
-  double setOffAt_ = -1;
   std::optional<Vec3> waitingAt_;  ///< The board before which he waits.
   std::string lastWhereabouts_, howItEnded_;
   double lastLookRound_ = -1;

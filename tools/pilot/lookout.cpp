@@ -923,7 +923,7 @@ bool Lookout::stepIsNoisy(Cell from, Cell to) {
 
 void Lookout::runToward(Cell cell, const FloorGrid::Distances& ways) {
   // A board further on he can see to once he is nearer.
-  constexpr float closeAhead = 6, pastIt = 2, detourWorth = 3, quietDetourWorth = 12;
+  constexpr float closeAhead = 6, pastIt = 2, detourWorth = 3;
   std::vector<Cell> cells;
   for (; ways.before[cell] != FloorGrid::none; cell = ways.before[cell]) cells.push_back(cell);
   cells.push_back(cell);
@@ -951,15 +951,7 @@ void Lookout::runToward(Cell cell, const FloorGrid::Distances& ways) {
   const bool onOne = std::ranges::any_of(noisyZones_, [&](const Footprint& zone) { return zone.meets(from, 0); });
   if (std::isfinite(crossedAt) || onOne) {
     const std::optional<Route> route = waysRound_.plan(from, {.point = grid_->pointOf(cells[beyond]), .within = 0.7f});
-    // A creak calls them both at a run: the lattice treads on it only where its points find no way round, and a
-    // quiet way round is worth a longer walk.
-    const auto quiet = [&] {
-      Vec3 last = from;
-      return std::ranges::none_of(route->corners, [&](Vec3 corner) {
-        return waysRound_.treadsOnAnything(std::exchange(last, corner), corner);
-      });
-    };
-    if (route && (route->length() < along + detourWorth || (route->length() < along + quietDetourWorth && quiet()))) {
+    if (route && route->length() < along + detourWorth) {
       // Its first corner may be where he stands.
       constexpr float reached = 0.3f;
       std::span<const Vec3> corners = route->corners;
