@@ -5,6 +5,8 @@
 
 #include "enemy/vetla.h"
 #include "house/doors/door_kinds.h"
+#include "pilot/armoury.h"
+#include "pilot/lookout.h"
 #include "pilot/walker.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/agent.h"
@@ -235,6 +237,39 @@ TEST_F(WalkingOnExtrem, HisOwnWaysTreadOnNoBoardThatHeCanGetRound) {
     EXPECT_LT(route->length(), levelDistance(from, to) + std::abs(from.y - to.y) + 3) << "he goes the long way round";
     walker().walkTo(to);
     EXPECT_TRUE(isIn(room)) << "he is at " << describe(feet());
+    EXPECT_EQ(creaks, 0);
+  }
+  pilot().afterFrame = nullptr;
+}
+
+// Sneaking up to a thing, or running for a refuge, he runs along the floor's lattice of points, not a planned way: that
+// too keeps off a board at a doorway, where he can squeeze past it, and at the stair's foot, whichever way he turns
+// there.
+TEST_F(WalkingOnExtrem, RunningAlongTheLatticeHeTreadsOnNoBoardThatHeCanGetRound) {
+  const struct {
+    Vec3 from, to;
+  } cases[] = {
+      {{32, 7, 11.5f}, {26.5f, 7, 13}}, {{26.5f, 7, 13}, {32, 7, 11.5f}},    {{12, 7, 12}, {17.5f, 7, 14}},
+      {{17.5f, 7, 14}, {12, 7, 12}},    {{12, 7, 27.6f}, {17.5f, 7, 26.2f}}, {{17.5f, 7, 26.2f}, {12, 7, 27.6f}},
+      {{10, 0, 22}, {6.2f, 0, 14}},     {{36, 7, 8}, {19.5f, 0, 27.5f}},     {{22, 7, 12.5f}, {25.5f, 0, 28}},
+  };
+  Armoury armoury(pilot());
+  Lookout lookout(pilot(), armoury);
+  EnemyAIVetla& enemy = firstEnemy();
+  int creaks = 0;
+  pilot().afterFrame = [&] { creaks += std::exchange(enemy.vetlaHearObject, false); };
+  for (const auto& [from, to] : cases) {
+    SCOPED_TRACE(describe(from) + " to " + describe(to));
+    putPlayerUnder(from + worldUp);
+    run(0.5s);
+    creaks = 0;
+    // A mere place on the floor, as a waypoint is.
+    Object& thing = scene().place(object("Nav16"), to, Quat(1, 0, 0, 0));
+    // A noise far off, in the yard, makes him mind his way as he goes.
+    lookout.expectThemAt(object("Yard").position());
+    ASSERT_TRUE(lookout.atRisk());
+    lookout.sneakUpTo(thing);
+    EXPECT_LT(levelDistance(feet(), to), 3) << "he is at " << describe(feet());
     EXPECT_EQ(creaks, 0);
   }
   pilot().afterFrame = nullptr;

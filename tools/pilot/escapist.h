@@ -28,6 +28,8 @@ class Escapist {
   bool comeOutOfHiding();
   Errand chooseErrand();
   void runErrand(const Errand& errand);
+  /// True if he went about it.
+  bool letGoBesideAHidingPlace(const Errand& errand);
   /// False if he did not get there.
   bool sneakUpTo(Object& thing, const std::function<bool()>& alarm = {});
   /// Runs `action`, but breaks it off when he loses the controls, steps in a trap, or `alarm` says so.
@@ -47,7 +49,8 @@ class Escapist {
   bool holdsSomethingOfUse_ = false;
   Ref<Object> postponed_;  ///< An enemy was in the way.
   Ref<Object> lastTried_;
-  int tries_ = 0;  ///< At `lastTried_`, undisturbed.
+  int tries_ = 0;       ///< At `lastTried_`, undisturbed.
+  int letGoTries_ = 0;  ///< Of putting down what he holds beside a hiding place.
   std::string lastSetback_;
   int day_ = 0;
   double hidSince_ = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <tuple>
 
 #include "enemy/noise.h"
@@ -10,6 +11,7 @@
 #include "flow/difficulty.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
+#include "house/props/noisy_props.h"
 #include "pilot/armoury.h"
 #include "pilot/walker.h"
 #include "platform/app/engine.h"
@@ -62,6 +64,13 @@ std::optional<float> noToll(FloorGrid::Cell, FloorGrid::Cell, float) { return 0;
 /// Where he can crawl in out of her sight and her reach. The far loft, beyond the hole in the attic floor, is another
 /// such place, which he does not yet run for.
 constexpr std::string_view holes[] = {"CrawlSpaceZone", "DuctZone"};
+
+/// Beds and coffins: where he stands to go in, and the button that takes him in.
+constexpr std::pair<std::string_view, std::string_view> hidingPlaces[] = {
+    {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
+    {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
+    {"BackyardCoffin/Beside", "CoffinButton2"},
+};
 
 }  // namespace
 
@@ -237,9 +246,13 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   constexpr float noisyWithin = 1.2f, hideWithin = 12, farOff = 40, lately = 8;
   if (!huntIsLost() || !anyoneAbout()) return true;
   const Vec3 spot = thing.position();
+  // Where she outpaces him he has learnt that what he let go of clatters only as it falls: lying still, it is as quiet
+  // to take as anything else.
+  const bool quietOnceDown = outpacesHim();
   const bool noisy =
       (loud && !outwaitsHerRounds()) || std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
-        return object->active() && object->find<NoiseMaker>() && glm::distance(object->position(), spot) < noisyWithin;
+        return object->active() && object->find<NoiseMaker>() && !(quietOnceDown && object->find<HandObjectFalls>()) &&
+               glm::distance(object->position(), spot) < noisyWithin;
       });
   if (!noisy) return true;
   if (!grid_) learnTheHouse();
@@ -352,6 +365,8 @@ bool Lookout::closeChase() {
 
 bool Lookout::runsAtHisPace() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed >= hisSpeed; }
 
+bool Lookout::outpacesHim() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > hisSpeed; }
+
 bool Lookout::outwaitsHerRounds() { return huntIsLost() && !runsAtHisPace(); }
 
 bool Lookout::huntIsLost() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace; }
@@ -400,15 +415,22 @@ void Lookout::markDelays() {
   // A trap that snaps on him holds him for her who hunts him: then no way is worth it.
   const float trapDelay = pilot_.senses().hunted() && !outwaitsHerRounds() ? INFINITY : 60;
   delays_.assign(grid_->size(), 0);
-  // Once they are after him, a noise more makes no difference.
+  const RoutePlanner& planner = pilot_.walker().planner();
+  // Once they are after him, a noise more near them makes little difference; what he would tread on he still minds, by
+  // the step (`stepIsNoisy`).
   if (!pilot_.senses().hunted()) {
     constexpr float widest = 3;
     for (const Cell cell : noisyCells_) delays_[cell] = noiseDelay;
-    const RoutePlanner& planner = pilot_.walker().planner();
     for (const auto* zones : {&planner.noisy(), &planner.loose()})
       for (const Footprint& zone : *zones)
         for (const Cell cell : grid_->around(zone.center, zone.halfSize.x + zone.halfSize.z + widest))
           if (zone.meets(grid_->pointOf(cell), 0)) delays_[cell] = noiseDelay;
+  }
+  std::vector<Footprint> zones = planner.noisy();
+  zones.insert(zones.end(), planner.loose().begin(), planner.loose().end());
+  if (zones != noisyZones_ || int(noisySteps_.size()) != grid_->size()) {
+    noisyZones_ = std::move(zones);
+    noisySteps_.assign(grid_->size(), 0);
   }
   for (const auto& [leaf, footprint] : pilot_.walker().planner().doors())
     for (const Cell cell : grid_->around(footprint.center - worldUp * footprint.halfSize.y, doorWidth))
@@ -573,10 +595,15 @@ Lookout::Cell Lookout::lastCellOnTheWayTo(Object& thing) {
   return FloorGrid::none;
 }
 
-// Once they are too near, any step that gains on them is a good one.
+// Once they are too near, any step that gains on them is a good one. Where she hunts faster than he runs, a creak that
+// calls both of them at a run costs him dear: he steps round a board or a table even while she hunts him, where the way
+// round is not much longer.
 FloorGrid::Distances Lookout::safeWays(Cell from) {
+  constexpr float quietToll = 60, huntedQuietToll = 4;
+  const float noisyStep = !outpacesHim() ? 0 : pilot_.senses().hunted() ? huntedQuietToll : quietToll;
   return grid_->spread({{from}}, INFINITY, [&](Cell cell, Cell next, float distance) -> std::optional<float> {
-    const float delay = delays_[cell] > 0 ? 0 : delays_[next];
+    const float delay =
+        (delays_[cell] > 0 ? 0 : delays_[next]) + (noisyStep > 0 && stepIsNoisy(cell, next) ? noisyStep : 0);
     if (distance > foresight) return delay;
     // Sight is no reason to stand still: out of it lies only further on.
     const float after = leeway(next, (distance + 1 + delay) / hisSpeed, false);
@@ -687,12 +714,21 @@ bool Lookout::hearsHerClose() {
   });
 }
 
+std::optional<Lookout::Hide> Lookout::nearestHidingPlace() {
+  std::optional<Hide> best;
+  float nearest = INFINITY;
+  for (const auto& [path, button] : hidingPlaces) {
+    Object* beside = pilot_.scene().lookUp(path);
+    if (!beside || !beside->active()) continue;
+    if (const float walk = walkBetween(feet(), beside->position()); walk < nearest) {
+      nearest = walk;
+      best = Hide{Ref(*beside), button};
+    }
+  }
+  return best;
+}
+
 std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways, float farthest) {
-  constexpr std::pair<std::string_view, std::string_view> places[] = {
-      {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
-      {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
-      {"BackyardCoffin/Beside", "CoffinButton2"},
-  };
   // One who hunts him walks on to where he is for as long as she still follows him, and looks inside if she gets
   // there first; so he goes in only by a way that she does not see, and where she will have given him up before she
   // comes.
@@ -718,7 +754,7 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
   };
   std::optional<Hide> best;
   float nearest = farthest;
-  for (const auto& [path, button] : places) {
+  for (const auto& [path, button] : hidingPlaces) {
     const Object* beside = pilot_.scene().lookUp(path);
     const Collider* zone = beside ? beside->find<Collider>() : nullptr;
     if (!zone || !beside->active()) continue;
@@ -865,11 +901,65 @@ bool Lookout::shutDoorBehindHim() {
   return false;
 }
 
+bool Lookout::stepIsNoisy(Cell from, Cell to) {
+  // He steers no nearer than this to a point of the lattice, and its points lie a unit apart.
+  constexpr float margin = 0.2f, reach = 2;
+  const Vec3 start = grid_->pointOf(from), step = grid_->pointOf(to) - start;
+  const long across = std::lround(step.x), along = std::lround(step.z);
+  if (std::max(std::abs(across), std::abs(along)) != 1) return false;
+  // One bit for each of the eight neighbours, as they are read off left to right and row by row.
+  const int side = int(across + 1) * 3 + int(along + 1), bit = side - (side > 4);
+  std::uint16_t& known = noisySteps_[from];
+  if (!(known & (1 << bit))) {
+    known |= 1 << bit;
+    const bool noisy = std::ranges::any_of(noisyZones_, [&](const Footprint& zone) {
+      return levelDistance(zone.center, start) < zone.halfSize.x + zone.halfSize.z + reach && !zone.meets(start, 0) &&
+             RoutePlanner::treadsOn(zone, start, start + step, margin);
+    });
+    if (noisy) known |= 1 << (bit + 8);
+  }
+  return known & (1 << (bit + 8));
+}
+
 void Lookout::runToward(Cell cell, const FloorGrid::Distances& ways) {
+  // A board further on he can see to once he is nearer.
+  constexpr float closeAhead = 6, pastIt = 2, detourWorth = 3;
+  std::vector<Cell> cells;
+  for (; ways.before[cell] != FloorGrid::none; cell = ways.before[cell]) cells.push_back(cell);
+  cells.push_back(cell);
+  std::ranges::reverse(cells);
   std::vector<Vec3> way;
-  for (; ways.before[cell] != FloorGrid::none; cell = ways.before[cell]) way.push_back(grid_->pointOf(cell));
-  std::ranges::reverse(way);
-  pilot_.walker().runAlong(way, glanceSeconds);
+  for (std::size_t i = 1; i < cells.size(); ++i) way.push_back(grid_->pointOf(cells[i]));
+  if (!outpacesHim()) return pilot_.walker().runAlong(way, glanceSeconds);
+  // Where the lattice's way treads on something close ahead, the way round may be too narrow for its points.
+  float along = 0, crossedAt = INFINITY;
+  std::size_t beyond = cells.size() - 1;
+  const auto clearOfAll = [&](Cell cell) {
+    return std::ranges::none_of(noisyZones_,
+                                [&](const Footprint& zone) { return zone.meets(grid_->pointOf(cell), 0); });
+  };
+  for (std::size_t i = 1;
+       i < cells.size() && (along < std::min(closeAhead, crossedAt + pastIt) || !clearOfAll(cells[i - 1])); ++i) {
+    along += glm::distance(grid_->pointOf(cells[i - 1]), grid_->pointOf(cells[i]));
+    if (!std::isfinite(crossedAt) && stepIsNoisy(cells[i - 1], cells[i])) crossedAt = along;
+    beyond = i;
+  }
+  // Where there is no way round, as at the foot of the stair, the planned way crosses as few as it can, once and
+  // straight; the lattice's points would take him on and off its edge, and each step back onto it creaks again. On one
+  // already, he keeps to the planned way until he is off it.
+  const Vec3 from = feet();
+  const bool onOne = std::ranges::any_of(noisyZones_, [&](const Footprint& zone) { return zone.meets(from, 0); });
+  if (std::isfinite(crossedAt) || onOne) {
+    const std::optional<Route> route = waysRound_.plan(from, {.point = grid_->pointOf(cells[beyond]), .within = 0.7f});
+    if (route && route->length() < along + detourWorth) {
+      // Its first corner may be where he stands.
+      constexpr float reached = 0.3f;
+      std::span<const Vec3> corners = route->corners;
+      while (corners.size() > 1 && levelDistance(corners.front(), from) < reached) corners = corners.subspan(1);
+      return pilot_.walker().runAlong(corners, glanceSeconds, true);
+    }
+  }
+  pilot_.walker().runAlong(way, glanceSeconds, true);
 }
 
 Vec3 Lookout::feet() { return pilot_.object("Player").get<CharacterController>().feet(); }

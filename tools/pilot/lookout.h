@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "pilot/floor_grid.h"
 #include "pilot/pilot.h"
+#include "pilot/route_planner.h"
 #include "pilot/senses.h"
 
 namespace vetla {
@@ -18,7 +20,7 @@ class Room;
 /// while there is no such way to where he is going.
 class Lookout {
  public:
-  Lookout(Pilot& pilot, Armoury& armoury) : pilot_(pilot), armoury_(armoury) {}
+  Lookout(Pilot& pilot, Armoury& armoury) : pilot_(pilot), armoury_(armoury), waysRound_(pilot.scene()) {}
 
   /// Whether he knows of an enemy up and about, and he is where she can come.
   bool atRisk();
@@ -37,6 +39,9 @@ class Lookout {
   std::optional<Vec3> noiseThatCalls();
   /// Whether one who hunts him would run nearly as fast as he does: then once she has seen him, he seldom loses her.
   bool huntIsLost();
+  /// Whether one who hunts him runs faster than he does, as on extrem: there whatever calls them finds him unless he is
+  /// hidden or far off by the time they come.
+  bool outpacesHim();
   /// Whether he may work that thing if it makes a noise: where a hunt is lost, only with a bed, a coffin or a crawl
   /// space near enough to reach before they come, or while he knows both of them to be far off. It makes one if it is
   /// `loud`, or if something beside it clatters.
@@ -81,6 +86,8 @@ class Lookout {
     Ref<Object> beside;
     std::string_view button;
   };
+  /// The bed or coffin that he walks to soonest from where he is.
+  std::optional<Hide> nearestHidingPlace();
 
  private:
   using Cell = FloorGrid::Cell;
@@ -141,16 +148,26 @@ class Lookout {
   bool fleeIntoHole();
   /// Into the crawl space whose mouth he reaches before them, within that walk of it. True if he got in.
   bool crawlIntoHole(float farthest);
+  /// Along the lattice. Where she outpaces him, he cuts no corner across a board or what would tip over, and where the
+  /// way crosses one close ahead, or he stands on one, he takes the planned way past it if that is not much longer.
   void runToward(Cell cell, const FloorGrid::Distances& ways);
+  /// Whether the step between two neighbouring cells would tread on a board or on what would tip over.
+  bool stepIsNoisy(Cell from, Cell to);
   /// While one of them follows him through a doorway, he shuts its door in her face. True if he did.
   bool shutDoorBehindHim();
   Vec3 feet();
 
   Pilot& pilot_;
   Armoury& armoury_;
+  /// Plans the ways round what the lattice's way treads on, on a floor of its own: the floor that the lattice follows
+  /// stays as it is.
+  RoutePlanner waysRound_;
   std::optional<FloorGrid> grid_;
   std::vector<float> depths_;  ///< By cell: how far it is from the nearest doorway that he can walk through.
   std::vector<Cell> noisyCells_;
+  std::vector<Footprint> noisyZones_;  ///< What the steps below were found to tread on or not.
+  /// By cell, for each of the eight steps from it: a bit if it has been looked at, and a bit if it is noisy.
+  std::vector<std::uint16_t> noisySteps_;
   std::vector<FloorGrid::Distances> rounds_;  ///< The ways to each of her waypoints.
   std::vector<Threat> threats_;
   std::vector<float> delays_;  ///< By cell: what a closed door, a bear trap or a noise costs him, in units of walking.

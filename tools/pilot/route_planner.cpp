@@ -169,13 +169,20 @@ std::optional<Route> RoutePlanner::planOn(const std::vector<Footprint>& carved, 
   return {};
 }
 
-bool RoutePlanner::treadsOn(const Footprint& zone, Vec3 from, Vec3 to) {
+bool RoutePlanner::treadsOn(const Footprint& zone, Vec3 from, Vec3 to, float margin) {
   constexpr float stride = 0.25f;
   const float length = levelDistance(from, to);
   for (float along = 0;; along += stride) {
-    if (zone.meets(glm::mix(from, to, length > 0 ? std::min(along / length, 1.0f) : 1.0f), 0)) return true;
+    if (zone.meets(glm::mix(from, to, length > 0 ? std::min(along / length, 1.0f) : 1.0f), margin)) return true;
     if (along >= length) return false;
   }
+}
+
+bool RoutePlanner::treadsOnAnything(Vec3 from, Vec3 to, float margin) const {
+  for (const std::vector<Footprint>* zones : {&noisy_, &loose_})
+    for (const Footprint& zone : *zones)
+      if (!zone.meets(from, 0) && treadsOn(zone, from, to, margin)) return true;
+  return false;
 }
 
 const NavMesh& RoutePlanner::floor() {

@@ -50,6 +50,10 @@ class RoutePlanner {
   /// Whether the cartons count among what would tip over, from the next plan on.
   void mindCartons(bool minded) { mindsCartons_ = minded; }
   bool mindsCartons() const { return mindsCartons_; }
+  /// Whether his body would meet the zone on the straight way between the two, or come within `margin` of it.
+  static bool treadsOn(const Footprint& zone, Vec3 from, Vec3 to, float margin = 0);
+  /// Whether the straight way between the two treads on anything noisy or loose that he does not stand on already.
+  bool treadsOnAnything(Vec3 from, Vec3 to, float margin = 0) const;
 
  private:
   /// How well he sees a thing. Covered, it lies just behind something that opens, such as the front of its drawer.
@@ -73,8 +77,6 @@ class RoutePlanner {
   std::optional<Route> planOn(std::optional<NavMesh>& mesh, const std::vector<Footprint>& carved, Vec3 from,
                               const Goal& goal);
   std::optional<Route> planOn(const std::vector<Footprint>& carved, Vec3 from, const Goal& goal);
-  /// Whether his body would meet the zone on the straight way between the two.
-  static bool treadsOn(const Footprint& zone, Vec3 from, Vec3 to);
   Route routeToPlace(const NavMesh& mesh, Vec3 from, const Goal& goal) const;
   Route routeToView(const NavMesh& mesh, Vec3 from, const Goal& goal) const;
   Sight sightFrom(Vec3 eye, const Goal& goal) const;

@@ -7,6 +7,7 @@
 #include "enemy/noise.h"
 #include "enemy/vetla.h"
 #include "pilot/pilot.h"
+#include "pilot/walker.h"
 #include "platform/animation/animation.h"
 #include "platform/app/log.h"
 #include "platform/audio/audio.h"
@@ -79,7 +80,11 @@ void Senses::tellOfNoise(const Object& target, const Object& player) const {
     if (const Room* found = object->find<Room>(); found && found->distanceTo(player.position()) == 0)
       room = object->name();
   }
-  log::info("win, at {:.1f} s: makes a noise: {}, he in {}", pilot_.engine().clock().realTime, maker, room);
+  const Vec3 feet = player.position();
+  log::info("win, at {:.1f} s: makes a noise: {}, he in {} at ({:.1f} {:.1f}) {}{}", pilot_.engine().clock().realTime,
+            maker, room, feet.x, feet.z,
+            pilot_.walker().lastRanAlongTheLattice() ? "running the lattice" : "on a planned way",
+            hunted() ? ", hunted" : "");
 }
 
 bool Senses::hunted() const {

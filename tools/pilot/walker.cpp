@@ -24,6 +24,8 @@ constexpr float cornerRadius = 0.12f;
 constexpr float patienceSeconds = 1;
 constexpr float doorReach = openDoors::reach - 0.4f;
 constexpr float doorSeconds = 2.5f, climbSeconds = 3;
+/// How much farther off than his body needs he keeps from a board as he cuts a corner: he steers no closer than this.
+constexpr float boardMargin = 0.2f;
 
 Goal goalFor(Object& target) {
   if (const Room* room = target.find<Room>()) {
@@ -56,9 +58,10 @@ std::vector<Vec3> Walker::wayTo(Object& target) {
   return {};
 }
 
-void Walker::runAlong(std::span<const Vec3> points, float seconds) {
+void Walker::runAlong(std::span<const Vec3> points, float seconds, bool quietly) {
   constexpr std::size_t pointsCut = 3, pointsSeen = 6;
   if (points.empty()) return holdStill(seconds, false);
+  alongLattice_ = true;
   setCrouching(false);
   if (Object* door = doorAhead(points.first(std::min(points.size(), pointsSeen)))) return void(open(*door));
 
@@ -66,8 +69,10 @@ void Walker::runAlong(std::span<const Vec3> points, float seconds) {
   const Vec3 start = player().feet();
   const auto runOn = [&] {
     const NavSpot here = floor.nearestRoomy(player().feet());
+    // A cut across a creaking board or past a table would undo the way round it.
     for (std::size_t cut = 0; cut < pointsCut && points.size() > 1 && floor.clearLine(here, points[1]) &&
-                              levelDistance(here.point, points[0]) < float(pointsCut);
+                              levelDistance(here.point, points[0]) < float(pointsCut) &&
+                              !(quietly && planner_.treadsOnAnything(player().feet(), points[1], boardMargin));
          ++cut)
       points = points.subspan(1);
     if (levelDistance(player().feet(), points[0]) < cornerRadius) return true;
@@ -130,6 +135,7 @@ std::optional<Route> Walker::planAfterSetback(const Goal& goal) {
 }
 
 Walker::Outcome Walker::follow(std::span<const Vec3> corners) {
+  alongLattice_ = false;
   const Clock& clock = pilot_.engine().clock();
   for (; !corners.empty(); corners = corners.subspan(1)) {
     const bool last = corners.size() == 1;

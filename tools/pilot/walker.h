@@ -24,13 +24,15 @@ class Walker {
   /// The corners of his way there, or failing that to somewhere near it. Empty if there is none.
   std::vector<Vec3> wayTo(Object& target);
   /// A short stretch of a way of close-set points, for one who changes his mind as he runs. He keeps his thumb on the
-  /// stick afterwards. With no way, he stands.
-  void runAlong(std::span<const Vec3> points, float seconds);
+  /// stick afterwards. With no way, he stands. `quietly`, he cuts no corner across what would give him away.
+  void runAlong(std::span<const Vec3> points, float seconds, bool quietly = false);
   /// Stands where he is, or crouches there, with his thumb off the stick.
   void holdStill(float seconds, bool low);
   void setCrouching(bool crouching);
   bool crouching();
   RoutePlanner& planner() { return planner_; }
+  /// How he last moved: along the floor's lattice, or along a planned way.
+  bool lastRanAlongTheLattice() const { return alongLattice_; }
 
  private:
   enum class Outcome { arrived, openedDoor, blocked };
@@ -61,6 +63,7 @@ class Walker {
   RoutePlanner planner_;
   Ref<playerCrawl> crouchButton_;
   int stalls_ = 0;  ///< Stretches in a row on which he has not moved.
+  bool alongLattice_ = false;
 };
 
 }  // namespace vetla
