@@ -130,7 +130,6 @@ void Escapist::runErrand(const Errand& errand) {
   const auto doTheDeed = [&] {
     if (errand.thing) errand.deed(pilot_, *errand.thing);
   };
-  if (letGoBesideAHidingPlace(errand)) return;
   // A noise there would call them at a run to where he stands: he makes it only where he can hide before they come.
   if (!lookout_.mayMakeANoiseAt(*errand.thing, errand.loud)) {
     note("leaves " + errand.thing->name() + " until he can hide after its noise");
@@ -159,35 +158,6 @@ void Escapist::runErrand(const Errand& errand) {
     attempt(doTheDeed, [&] { return lookout_.atRisk() || atTheBoard(); });
   else if (sneakUpTo(*errand.thing, atTheBoard))
     attempt(doTheDeed, [&] { return lookout_.inDanger() || armoury_.hasTarget() || atTheBoard(); });
-}
-
-// Where she outpaces him, what he lets go of clatters, and calls them both at a run to where he took the next item:
-// unless he can hide there before they come, he first puts down what he holds beside the bed or coffin that is nearest,
-// and goes in, and waits out their search.
-bool Escapist::letGoBesideAHidingPlace(const Errand& errand) {
-  // Where he can't get in beside it, he gives up the idea for what he holds.
-  constexpr int mostTries = 3;
-  const pickUp& hand = pilot_.object("Player").get<pickUp>();
-  if (!hand.held()) letGoTries_ = 0;
-  if (!errand.takesItem || !hand.held() || letGoTries_ >= mostTries || !lookout_.outpacesHim() ||
-      lookout_.mayMakeANoiseAt(*errand.thing, true))
-    return false;
-  const std::optional<Lookout::Hide> place = lookout_.nearestHidingPlace();
-  if (!place) return false;
-  note(fmt::format("takes {} to {} to let go of it there", hand.held()->tag, place->beside->parent()->name()));
-  ++letGoTries_;
-  if (lookout_.atRisk() && !sneakUpTo(*place->beside)) return true;
-  attempt(
-      [&] {
-        const Vec3 spot = place->beside->get<Collider>().worldCenter();
-        pilot_.walker().walkTo(spot, 1);
-        if (!pilot_.waitUntil([&] { return pilot_.showing(place->button); }, 1)) return;
-        pilot_.liftFingers();
-        if (pilot_.showing(hand.dropObjectButton->path())) pilot_.tap(hand.dropObjectButton->path());
-        pilot_.tap(place->button);
-      },
-      [&] { return lookout_.inDanger(); });
-  return true;
 }
 
 bool Escapist::sneakUpTo(Object& thing, const std::function<bool()>& alarm) {

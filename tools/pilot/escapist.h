@@ -28,8 +28,6 @@ class Escapist {
   bool comeOutOfHiding();
   Errand chooseErrand();
   void runErrand(const Errand& errand);
-  /// True if he went about it.
-  bool letGoBesideAHidingPlace(const Errand& errand);
   /// False if he did not get there.
   bool sneakUpTo(Object& thing, const std::function<bool()>& alarm = {});
   /// Runs `action`, but breaks it off when he loses the controls, steps in a trap, or `alarm` says so.
@@ -49,8 +47,7 @@ class Escapist {
   bool holdsSomethingOfUse_ = false;
   Ref<Object> postponed_;  ///< An enemy was in the way.
   Ref<Object> lastTried_;
-  int tries_ = 0;       ///< At `lastTried_`, undisturbed.
-  int letGoTries_ = 0;  ///< Of putting down what he holds beside a hiding place.
+  int tries_ = 0;  ///< At `lastTried_`, undisturbed.
   std::string lastSetback_;
   int day_ = 0;
   double hidSince_ = -1;

@@ -714,20 +714,6 @@ bool Lookout::hearsHerClose() {
   });
 }
 
-std::optional<Lookout::Hide> Lookout::nearestHidingPlace() {
-  std::optional<Hide> best;
-  float nearest = INFINITY;
-  for (const auto& [path, button] : hidingPlaces) {
-    Object* beside = pilot_.scene().lookUp(path);
-    if (!beside || !beside->active()) continue;
-    if (const float walk = walkBetween(feet(), beside->position()); walk < nearest) {
-      nearest = walk;
-      best = Hide{Ref(*beside), button};
-    }
-  }
-  return best;
-}
-
 std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways, float farthest) {
   // One who hunts him walks on to where he is for as long as she still follows him, and looks inside if she gets
   // there first; so he goes in only by a way that she does not see, and where she will have given him up before she

@@ -86,8 +86,6 @@ class Lookout {
     Ref<Object> beside;
     std::string_view button;
   };
-  /// The bed or coffin that he walks to soonest from where he is.
-  std::optional<Hide> nearestHidingPlace();
 
  private:
   using Cell = FloorGrid::Cell;
