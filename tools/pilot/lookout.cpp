@@ -10,6 +10,7 @@
 #include "flow/difficulty.h"
 #include "house/doors/door_kinds.h"
 #include "house/doors/door_ray.h"
+#include "house/props/noisy_props.h"
 #include "pilot/armoury.h"
 #include "pilot/walker.h"
 #include "platform/app/engine.h"
@@ -23,6 +24,7 @@
 #include "platform/render/room.h"
 #include "platform/settings/settings.h"
 #include "player/controller.h"
+#include "player/hiding_places.h"
 
 namespace vetla {
 namespace {
@@ -58,6 +60,20 @@ std::pair<float, float> sightRangesOn(Difficulty mode) {
 }
 
 std::optional<float> noToll(FloorGrid::Cell, FloorGrid::Cell, float) { return 0; }
+
+/// A plank or a bar that has fallen and lies on the floor: it has made its noise, and touching what lies beside it
+/// makes none.
+bool fallenAlready(const Object& object) {
+  const Lumber* lumber = object.find<Lumber>();
+  return lumber && lumber->haveMakedSound;
+}
+
+/// The places he hides in, by where he stands to go in, and the button that takes him in.
+constexpr std::pair<std::string_view, std::string_view> places[] = {
+    {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
+    {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
+    {"BackyardCoffin/Beside", "CoffinButton2"},
+};
 
 /// Where he can crawl in out of her sight and her reach. The far loft, beyond the hole in the attic floor, is another
 /// such place, which he does not yet run for.
@@ -239,7 +255,8 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   const Vec3 spot = thing.position();
   const bool noisy =
       (loud && !outwaitsHerRounds()) || std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
-        return object->active() && object->find<NoiseMaker>() && glm::distance(object->position(), spot) < noisyWithin;
+        return object->active() && object->find<NoiseMaker>() && !(outwaitsHerRounds() && fallenAlready(*object)) &&
+               glm::distance(object->position(), spot) < noisyWithin;
       });
   if (!noisy) return true;
   if (!grid_) learnTheHouse();
@@ -682,17 +699,32 @@ bool Lookout::hearsHerClose() {
   const double now = pilot_.engine().clock().realTime;
   const Vec3 here = camera->object().position();
   const float range = sightRangesOn(storedDifficulty(pilot_.engine().settings())).first + pastHerSight;
+  // Her steps come to him by the way through the rooms and doors, as she would walk it to him: steps on the floor
+  // above a coffin sound near, but she is a long walk off.
+  if (!grid_) learnTheHouse();
+  grid_->follow(pilot_.walker().planner().floor());
+  const Cell from = floorBelow(whereHeHides().value_or(here));
+  const FloorGrid::Distances ways =
+      from == FloorGrid::none ? FloorGrid::Distances{} : grid_->spread({{from}}, range, noToll);
   return std::ranges::any_of(enemiesAbout(), [&](const auto& enemy) {
-    return enemy.second.age(now) < lately && glm::distance(enemy.second.feet, here) < range;
+    if (enemy.second.age(now) >= lately) return false;
+    const Cell her = floorBelow(enemy.second.feet);
+    if (from == FloorGrid::none || her == FloorGrid::none) return glm::distance(enemy.second.feet, here) < range;
+    return ways.to[her] < range;
   });
 }
 
+std::optional<Vec3> Lookout::whereHeHides() {
+  for (const auto& [path, button] : places) {
+    const Ref<Object> toggle = pilot_.scene().find(button);
+    const HideToggle* hide = toggle ? toggle->find<HideToggle>() : nullptr;
+    if (const Object* beside = pilot_.scene().lookUp(path); hide && hide->PlayerHiding && beside)
+      return beside->position();
+  }
+  return {};
+}
+
 std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways, float farthest) {
-  constexpr std::pair<std::string_view, std::string_view> places[] = {
-      {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
-      {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
-      {"BackyardCoffin/Beside", "CoffinButton2"},
-  };
   // One who hunts him walks on to where he is for as long as she still follows him, and looks inside if she gets
   // there first; so he goes in only by a way that she does not see, and where she will have given him up before she
   // comes.

@@ -104,6 +104,8 @@ class Lookout {
   void learnTheHouse();
   /// Whether one who hunts him would run at least as fast as he does.
   bool runsAtHisPace();
+  /// Where he stood to go into the place he hides in, if he hides.
+  std::optional<Vec3> whereHeHides();
   /// Whether one who runs nearly as fast as he does is hunting him.
   bool closeChase();
   /// Whether he can walk through the doorway there from one room into the other.
