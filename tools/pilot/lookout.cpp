@@ -275,7 +275,7 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   for (const std::string_view name : holes)
     if (const Ref<Object> zone = pilot_.scene().find(name); zone && zone->active() && near(zone->position(), 4))
       return true;
-  // Or while he knows where both of them are, and they are far from it.
+  // Or while he knows of each of them that she is far from it: lately seen or heard there, or long unheard.
   const double now = pilot_.engine().clock().realTime;
   int farAway = 0, about = 0;
   for (int index = 0; index < Senses::enemies; ++index) {
@@ -286,9 +286,20 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
     if (impression && impression->age(now) < lately) {
       const Cell her = grid_->at(impression->feet);
       if (her == FloorGrid::none || !(ways.to[her] < farOff)) ++farAway;
+    } else if (outOfEarshot(impression)) {
+      ++farAway;
     }
   }
   return farAway == about;
+}
+
+// Where she walks her rounds slowly, her steps carry through the house for longer than she takes to come from beyond
+// them: one whom he has not heard for a while, though he has listened, is far off.
+bool Lookout::outOfEarshot(const std::optional<Impression>& impression) {
+  constexpr float unheardFor = 30;
+  const double now = pilot_.engine().clock().realTime;
+  return outwaitsHerRounds() && (!impression || impression->age(now) > unheardFor) &&
+         now - pilot_.senses().listeningSince() > unheardFor;
 }
 
 std::optional<Lookout::Board> Lookout::boardToWaitAt(Object& thing) {

@@ -104,6 +104,8 @@ class Lookout {
   void learnTheHouse();
   /// Whether one who hunts him would run at least as fast as he does.
   bool runsAtHisPace();
+  /// Where she hunts nearly at his pace but not at it: he has listened for her for a while and heard nothing of her.
+  bool outOfEarshot(const std::optional<Impression>& impression);
   /// Where he stood to go into the place he hides in, if he hides.
   std::optional<Vec3> whereHeHides();
   /// Whether one who runs nearly as fast as he does is hunting him.
