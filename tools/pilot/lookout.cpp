@@ -701,9 +701,8 @@ bool Lookout::betterStayHidden() {
 // Where she hunts at nearly his pace he seldom loses her once she has seen him, and on her rounds she walks slowly: she
 // is soon past, and the longer wait costs him little. Where she runs as fast as he does, the days are short for all
 // there is to do, and the time he would lose waiting on her rounds costs him more than it saves.
-bool Lookout::hearsHerClose() {
-  // At a waypoint she stands silent for 10 s: he keeps her in mind for a little longer.
-  constexpr float lately = 12, pastHerSight = 4;
+bool Lookout::hearsHerClose(float lately) {
+  constexpr float pastHerSight = 4;
   if (!outwaitsHerRounds()) return false;
   const Camera* camera = pilot_.engine().graphics().mainCamera();
   if (!camera) return false;

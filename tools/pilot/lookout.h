@@ -62,8 +62,9 @@ class Lookout {
   bool betterStayHidden();
   /// Where she hunts nearly as fast as he runs, but not as fast: whether he has lately heard her steps or seen her near
   /// enough that, coming out, he would step into her sight on her rounds and not get away. Then he stays hidden for as
-  /// long as that lasts, however long he has waited already.
-  bool hearsHerClose();
+  /// long as that lasts, however long he has waited already. At a waypoint she stands silent for 10 s: by default he
+  /// keeps her in mind for a little longer.
+  bool hearsHerClose(float lately = 12);
   /// Where she hunts nearly at his pace but not at it, as on normal: there he outwaits her rounds in hiding, and the
   /// care that pays where she is faster or slower (the cartons, the crawl space after a noise of his, the ways of those
   /// running to it, the blade's crash, no way across her trap while she hunts him) costs him more days than it saves.
