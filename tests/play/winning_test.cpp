@@ -187,5 +187,29 @@ TEST_F(WinningFromAnywhere, UnderTheBedHeWaitsOnHerRoundsOnlyWhereSheHuntsNearly
   }
 }
 
+// In the coffin in the cellar he hears her steps on the floor above as near as those in the cellar itself; but her way
+// down to him is long, by the cellar door and the stair, and then he need not wait on her rounds.
+TEST_F(WinningFromAnywhere, InTheCellarCoffinHeWaitsOnlyForStepsThatAreAShortWalkFromHim) {
+  const std::pair<Vec3, bool> cases[] = {{{25.5f, 0, 8.5f}, false}, {{33, -6.5f, 13}, true}};
+  for (const auto& [her, waits] : cases) {
+    SCOPED_TRACE(fmt::format("she at {} {} {}", her.x, her.y, her.z));
+    restart();
+    startGame({.difficulty = Difficulty::normal, .enemies = false});
+    putPlayer(object("HouseCoffin/Beside").position());
+    run(0.1s);
+    pilot().tap("CoffinButton1");
+    Armoury armoury(pilot());
+    Lookout lookout(pilot(), armoury);
+    pilot().senses();
+    putEnemy(firstEnemy(), her);
+    firstEnemy().setEnabled(true);
+    run(2s);
+    ASSERT_FALSE(player().active());
+    ASSERT_TRUE(pilot().senses().of(0));
+    EXPECT_LT(glm::distance(pilot().senses().of(0)->feet, object("HouseCoffin/Beside").position()), 12.0f);
+    EXPECT_EQ(lookout.hearsHerClose(), waits);
+  }
+}
+
 }  // namespace
 }  // namespace vetla

@@ -94,8 +94,10 @@ bool Escapist::tapOnward() {
 bool Escapist::comeOutOfHiding() {
   // Whatever made him go in, he gives it the time of a search before he looks again.
   constexpr double longestHiding = 90, shortestHiding = 8;
-  // While he hears her close on her rounds he stays in for longer, but not for ever.
-  constexpr double longestOutwaiting = 300;
+  // While he hears her close on her rounds he stays in for longer, but not for ever; and when he has waited that long,
+  // he still comes out only in a lull of her steps, not while they sound beside him.
+  constexpr double longestOutwaiting = 300, longestForALull = 600;
+  constexpr float lull = 6;
   const Ref<Object> buttons = pilot_.scene().find("AllBedButtons");
   if (!buttons) return false;
   for (const HideToggle* toggle : buttons->findAllBelow<HideToggle>()) {
@@ -110,7 +112,8 @@ bool Escapist::comeOutOfHiding() {
     // He waits until he has heard nothing of them for a while.
     const double hidden = now - hidSince_;
     if (hidden < shortestHiding || (hidden < longestHiding && lookout_.betterStayHidden()) ||
-        (hidden < longestOutwaiting && lookout_.hearsHerClose()))
+        (hidden < longestOutwaiting && lookout_.hearsHerClose()) ||
+        (hidden < longestForALull && lookout_.hearsHerClose(lull)))
       return true;
     if (now - hidSince_ >= longestHiding && !pilot_.senses().hunted()) lookout_.waitedOutASearch();
     hidSince_ = -1;

@@ -25,6 +25,7 @@
 #include "platform/render/room.h"
 #include "platform/settings/settings.h"
 #include "player/controller.h"
+#include "player/hiding_places.h"
 
 namespace vetla {
 namespace {
@@ -60,6 +61,20 @@ std::pair<float, float> sightRangesOn(Difficulty mode) {
 }
 
 std::optional<float> noToll(FloorGrid::Cell, FloorGrid::Cell, float) { return 0; }
+
+/// A plank or a bar that has fallen and lies on the floor: it has made its noise, and touching what lies beside it
+/// makes none.
+bool fallenAlready(const Object& object) {
+  const Lumber* lumber = object.find<Lumber>();
+  return lumber && lumber->haveMakedSound;
+}
+
+/// The places he hides in, by where he stands to go in, and the button that takes him in.
+constexpr std::pair<std::string_view, std::string_view> places[] = {
+    {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
+    {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
+    {"BackyardCoffin/Beside", "CoffinButton2"},
+};
 
 /// Where he can crawl in out of her sight and her reach. The far loft, beyond the hole in the attic floor, is another
 /// such place, which he does not yet run for.
@@ -252,6 +267,7 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   const bool noisy =
       (loud && !outwaitsHerRounds()) || std::ranges::any_of(pilot_.scene().allObjects(), [&](const Object* object) {
         return object->active() && object->find<NoiseMaker>() && !(quietOnceDown && object->find<HandObjectFalls>()) &&
+               !(outwaitsHerRounds() && fallenAlready(*object)) &&
                glm::distance(object->position(), spot) < noisyWithin;
       });
   if (!noisy) return true;
@@ -271,7 +287,7 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   for (const std::string_view name : holes)
     if (const Ref<Object> zone = pilot_.scene().find(name); zone && zone->active() && near(zone->position(), 4))
       return true;
-  // Or while he knows where both of them are, and they are far from it.
+  // Or while he knows of each of them that she is far from it: lately seen or heard there, or long unheard.
   const double now = pilot_.engine().clock().realTime;
   int farAway = 0, about = 0;
   for (int index = 0; index < Senses::enemies; ++index) {
@@ -282,9 +298,20 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
     if (impression && impression->age(now) < lately) {
       const Cell her = grid_->at(impression->feet);
       if (her == FloorGrid::none || !(ways.to[her] < farOff)) ++farAway;
+    } else if (outOfEarshot(impression)) {
+      ++farAway;
     }
   }
   return farAway == about;
+}
+
+// Where she walks her rounds slowly, her steps carry through the house for longer than she takes to come from beyond
+// them: one whom he has not heard for a while, though he has listened, is far off.
+bool Lookout::outOfEarshot(const std::optional<Impression>& impression) {
+  constexpr float unheardFor = 30;
+  const double now = pilot_.engine().clock().realTime;
+  return outwaitsHerRounds() && (!impression || impression->age(now) > unheardFor) &&
+         now - pilot_.senses().listeningSince() > unheardFor;
 }
 
 std::optional<Lookout::Board> Lookout::boardToWaitAt(Object& thing) {
@@ -700,18 +727,37 @@ bool Lookout::betterStayHidden() {
 // Where she hunts at nearly his pace he seldom loses her once she has seen him, and on her rounds she walks slowly: she
 // is soon past, and the longer wait costs him little. Where she runs as fast as he does, the days are short for all
 // there is to do, and the time he would lose waiting on her rounds costs him more than it saves.
-bool Lookout::hearsHerClose() {
-  // At a waypoint she stands silent for 10 s: he keeps her in mind for a little longer.
-  constexpr float lately = 12, pastHerSight = 4;
+bool Lookout::hearsHerClose(float lately) {
+  constexpr float pastHerSight = 4;
   if (!outwaitsHerRounds()) return false;
   const Camera* camera = pilot_.engine().graphics().mainCamera();
   if (!camera) return false;
   const double now = pilot_.engine().clock().realTime;
   const Vec3 here = camera->object().position();
   const float range = sightRangesOn(storedDifficulty(pilot_.engine().settings())).first + pastHerSight;
+  // Her steps come to him by the way through the rooms and doors, as she would walk it to him: steps on the floor
+  // above a coffin sound near, but she is a long walk off.
+  if (!grid_) learnTheHouse();
+  grid_->follow(pilot_.walker().planner().floor());
+  const Cell from = floorBelow(whereHeHides().value_or(here));
+  const FloorGrid::Distances ways =
+      from == FloorGrid::none ? FloorGrid::Distances{} : grid_->spread({{from}}, range, noToll);
   return std::ranges::any_of(enemiesAbout(), [&](const auto& enemy) {
-    return enemy.second.age(now) < lately && glm::distance(enemy.second.feet, here) < range;
+    if (enemy.second.age(now) >= lately) return false;
+    const Cell her = floorBelow(enemy.second.feet);
+    if (from == FloorGrid::none || her == FloorGrid::none) return glm::distance(enemy.second.feet, here) < range;
+    return ways.to[her] < range;
   });
+}
+
+std::optional<Vec3> Lookout::whereHeHides() {
+  for (const auto& [path, button] : places) {
+    const Ref<Object> toggle = pilot_.scene().find(button);
+    const HideToggle* hide = toggle ? toggle->find<HideToggle>() : nullptr;
+    if (const Object* beside = pilot_.scene().lookUp(path); hide && hide->PlayerHiding && beside)
+      return beside->position();
+  }
+  return {};
 }
 
 std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances& ways, float farthest) {

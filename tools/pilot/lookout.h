@@ -67,8 +67,9 @@ class Lookout {
   bool betterStayHidden();
   /// Where she hunts nearly as fast as he runs, but not as fast: whether he has lately heard her steps or seen her near
   /// enough that, coming out, he would step into her sight on her rounds and not get away. Then he stays hidden for as
-  /// long as that lasts, however long he has waited already.
-  bool hearsHerClose();
+  /// long as that lasts, however long he has waited already. At a waypoint she stands silent for 10 s: by default he
+  /// keeps her in mind for a little longer.
+  bool hearsHerClose(float lately = 12);
   /// Where she hunts nearly at his pace but not at it, as on normal: there he outwaits her rounds in hiding, and the
   /// care that pays where she is faster or slower (the cartons, the crawl space after a noise of his, the ways of those
   /// running to it, the blade's crash, no way across her trap while she hunts him) costs him more days than it saves.
@@ -109,6 +110,10 @@ class Lookout {
   void learnTheHouse();
   /// Whether one who hunts him would run at least as fast as he does.
   bool runsAtHisPace();
+  /// Where she hunts nearly at his pace but not at it: he has listened for her for a while and heard nothing of her.
+  bool outOfEarshot(const std::optional<Impression>& impression);
+  /// Where he stood to go into the place he hides in, if he hides.
+  std::optional<Vec3> whereHeHides();
   /// Whether one who runs nearly as fast as he does is hunting him.
   bool closeChase();
   /// Whether he can walk through the doorway there from one room into the other.

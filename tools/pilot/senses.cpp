@@ -99,6 +99,7 @@ void Senses::forget() {
   impressions_ = {};
   noise_.reset();
   noiseHis_ = false;
+  forgotAt_ = pilot_.engine().clock().realTime;
 }
 
 bool Senses::inView(const EnemyAIVetla& enemy) const {

@@ -42,6 +42,8 @@ class Senses {
   /// One of them is after him, as the hunt music tells him.
   bool hunted() const;
   void forget();
+  /// Since when he has listened: since the morning, when he forgot what he knew of them.
+  double listeningSince() const { return forgotAt_; }
 
  private:
   bool inView(const EnemyAIVetla& enemy) const;
@@ -54,6 +56,7 @@ class Senses {
   Ref<Object> noiseTarget_;
   bool noiseHis_ = false;
   double lastNotice_ = -1;
+  double forgotAt_ = 0;
 };
 
 }  // namespace vetla
