@@ -80,13 +80,6 @@ constexpr std::pair<std::string_view, std::string_view> places[] = {
 /// such place, which he does not yet run for.
 constexpr std::string_view holes[] = {"CrawlSpaceZone", "DuctZone"};
 
-/// Beds and coffins: where he stands to go in, and the button that takes him in.
-constexpr std::pair<std::string_view, std::string_view> hidingPlaces[] = {
-    {"UnderBed1/Beside", "BedButton1"},         {"UnderBed2/Beside", "BedButton2"},
-    {"UnderBed3/Beside", "BedButton3"},         {"HouseCoffin/Beside", "CoffinButton1"},
-    {"BackyardCoffin/Beside", "CoffinButton2"},
-};
-
 }  // namespace
 
 std::vector<std::pair<const EnemyAIVetla*, Impression>> Lookout::enemiesAbout(float memorySeconds) {
@@ -786,7 +779,7 @@ std::optional<Lookout::Hide> Lookout::hidingPlaceNear(const FloorGrid::Distances
   };
   std::optional<Hide> best;
   float nearest = farthest;
-  for (const auto& [path, button] : hidingPlaces) {
+  for (const auto& [path, button] : places) {
     const Object* beside = pilot_.scene().lookUp(path);
     const Collider* zone = beside ? beside->find<Collider>() : nullptr;
     if (!zone || !beside->active()) continue;
