@@ -41,6 +41,8 @@ class Senses {
   bool lastNoiseHis() const { return noiseHis_; }
   /// One of them is after him, as the hunt music tells him.
   bool hunted() const;
+  /// Where she was, as far as he saw or heard her, when the last hunt after him began.
+  const std::optional<Impression>& huntBegan() const { return huntBegan_; }
   void forget();
 
  private:
@@ -54,6 +56,8 @@ class Senses {
   Ref<Object> noiseTarget_;
   bool noiseHis_ = false;
   double lastNotice_ = -1;
+  std::optional<Impression> huntBegan_;
+  bool wasHunted_ = false;
 };
 
 }  // namespace vetla
