@@ -211,5 +211,39 @@ TEST_F(WinningFromAnywhere, InTheCellarCoffinHeWaitsOnlyForStepsThatAreAShortWal
   }
 }
 
+// Where she hunts at his pace, the hall at the foot of the stair where she set off after him on a day that she ended
+// is no place to cross at that time of another day, though he has neither seen nor heard her since: her rounds are the
+// same each morning. Where he can outrun her, he does not fear the place.
+TEST_F(WinningFromAnywhere, OnHardHeKeepsAwayFromWhereSheCameUponHimAtThatTimeOfAnEarlierDay) {
+  constexpr Vec3 hall{26.6f, 0, 24.4f}, stairFoot{29, 0, 19}, faraway{21, 0, -21};
+  const std::pair<Difficulty, bool> cases[] = {{Difficulty::hard, true}, {Difficulty::normal, false}};
+  for (const auto& [mode, keepsAway] : cases) {
+    SCOPED_TRACE(int(mode));
+    restart();
+    startGame({.difficulty = mode, .enemies = false});
+    Armoury armoury(pilot());
+    Lookout lookout(pilot(), armoury);
+    pilot().senses();
+    lookout.dayBegins(false);
+    putPlayer(hall, 180);
+    putEnemyFacingHim(firstEnemy(), stairFoot);
+    run(2s);
+    ASSERT_TRUE(pilot().senses().hunted());
+    ASSERT_TRUE(pilot().senses().huntBegan());
+
+    // As the night ends the day: she is back on her rounds, and he knows nothing of where she is.
+    lookout.dayBegins(true);
+    pilot().senses().forget();
+    firstEnemy().forgetHim();
+    firstEnemy().setEnabled(false);
+    putEnemy(firstEnemy(), faraway);
+    run(0.5s);
+    EXPECT_EQ(lookout.canSafelyReach(hall), !keepsAway);
+    // Later in the day she has gone on elsewhere.
+    run(12s);
+    EXPECT_TRUE(lookout.canSafelyReach(hall));
+  }
+}
+
 }  // namespace
 }  // namespace vetla

@@ -237,6 +237,7 @@ bool Escapist::hasTheControls() {
 
 void Escapist::keepDiary() {
   const int today = int(pilot_.object("GameController").get<startADay>().daysCounter);
+  if (today > day_) lookout_.dayBegins(howItEnded_.starts_with("caught"));
   if (today > day_ && day_ > 0) {
     daysLost_.push_back(fmt::format("day {} ended {}", day_, lastWhereabouts_));
     note(daysLost_.back());

@@ -152,7 +152,7 @@ bool Lookout::hideFromTheirComing(const FloorGrid::Distances& ways) {
 }
 
 bool Lookout::atRisk() {
-  if (enemiesAbout().empty() && !noiseThatCalls()) return false;
+  if (enemiesAbout().empty() && !noiseThatCalls() && ambushesDue().empty()) return false;
   if (!grid_) learnTheHouse();
   grid_->follow(pilot_.walker().planner().floor());
   return grid_->at(feet()) != FloorGrid::none;
@@ -383,6 +383,36 @@ bool Lookout::closeChase() {
   return pilot_.senses().hunted() && pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > closePace;
 }
 
+bool Lookout::keepsHisPace() {
+  return runsAtHisPace() && pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed <= hisSpeed;
+}
+
+void Lookout::dayBegins(bool caught) {
+  const double now = pilot_.engine().clock().realTime;
+  if (const std::optional<Impression>& began = pilot_.senses().huntBegan();
+      caught && keepsHisPace() && began && began->when > dayBegan_)
+    ambushes_.push_back({.her = began->feet, .intoTheDay = began->when - dayBegan_});
+  dayBegan_ = now;
+}
+
+std::vector<Vec3> Lookout::ambushesDue() {
+  // She comes there on her way from elsewhere, and goes on a little after.
+  constexpr double before = 20, after = 8;
+  // Seen or heard far from there, she is not there.
+  constexpr float lately = 3, elsewhere = 15;
+  std::vector<Vec3> due;
+  if (ambushes_.empty()) return due;
+  const double now = pilot_.engine().clock().realTime, intoTheDay = now - dayBegan_;
+  const auto enemies = enemiesAbout(lately);
+  for (const Ambush& ambush : ambushes_)
+    if (intoTheDay > ambush.intoTheDay - before && intoTheDay < ambush.intoTheDay + after &&
+        enemies.size() < std::size_t(Senses::enemies) && std::ranges::none_of(enemies, [&](const auto& enemy) {
+          return glm::distance(enemy.second.feet, ambush.her) < elsewhere;
+        }))
+      due.push_back(ambush.her);
+  return due;
+}
+
 bool Lookout::runsAtHisPace() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed >= hisSpeed; }
 
 bool Lookout::outpacesHim() { return pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed > hisSpeed; }
@@ -424,9 +454,28 @@ void Lookout::takeStock() {
   if (const std::optional<Vec3> noise = noiseThatCalls(); noise && !pilot_.senses().hunted()) {
     threats_.push_back(searcherAt(*noise));
     // They come to it by the shortest way, and at a run.
-    for (const auto& [enemy, impression] : enemiesAbout())
+    const auto known = enemiesAbout();
+    for (const auto& [enemy, impression] : known)
       if (std::optional<Threat> coming = comingTo(*noise, *enemy, impression)) threats_.push_back(std::move(*coming));
+    if (keepsHisPace() && known.size() < std::size_t(Senses::enemies))
+      if (std::optional<Threat> coming = comingFromAfar(*noise)) threats_.push_back(std::move(*coming));
   }
+  // He keeps out of the way of where she came upon him before, and out of its sight: she may come out of a door
+  // there, or up a stair, a few steps from him.
+  if (!pilot_.senses().hunted())
+    for (const Vec3 her : ambushesDue()) threats_.push_back(expectedAt(her));
+}
+
+Lookout::Threat Lookout::expectedAt(Vec3 feet) {
+  constexpr float seconds = 3;
+  const Cell cell = floorBelow(feet);
+  const Vec3 herFeet = cell == FloorGrid::none ? feet : grid_->pointOf(cell);
+  return {.distanceTo = grid_->spread(reachFrom(herFeet, 0), comfortableDistance, noToll).to,
+          .speed = pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed,
+          .seconds = seconds,
+          .eye = herFeet + worldUp * eyeHeight,
+          .facing = std::nullopt,
+          .sees = std::vector<signed char>(grid_->size(), -1)};
 }
 
 void Lookout::markDelays() {
@@ -531,15 +580,18 @@ std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla&
   if (!(way.to[to] > walked)) return {};
   std::vector<FloorGrid::Start> ahead;
   std::vector<Vec3> eyes;
+  std::vector<float> eyesAhead;
   float lastEye = INFINITY;
   for (Cell cell = to; cell != FloorGrid::none && way.to[cell] >= walked; cell = way.before[cell]) {
     ahead.push_back({cell});
     if (lastEye - way.to[cell] < eyeSpacing) continue;
     lastEye = way.to[cell];
     eyes.push_back(grid_->pointOf(cell) + worldUp * eyeHeight);
+    eyesAhead.push_back(way.to[cell] - walked);
   }
   const Vec3 first = eyes.back();
   eyes.pop_back();
+  eyesAhead.pop_back();
   return Threat{.distanceTo = grid_->spread(ahead, comfortableDistance, noToll).to,
                 .speed = 0,
                 .seconds = 0,
@@ -548,7 +600,43 @@ std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla&
                 .facing = std::nullopt,
                 .sees = std::vector<signed char>(grid_->size(), -1),
                 .awaited = true,
-                .coming = !outwaitsHerRounds()};
+                .coming = !outwaitsHerRounds(),
+                .laterEyesAhead = std::move(eyesAhead)};
+}
+
+// She comes by the ways of her rounds, through the doorways that lead to it: there she looks ahead of her as she runs,
+// and from a doorway she sees far across a yard or a hall.
+std::optional<Lookout::Threat> Lookout::comingFromAfar(Vec3 noise) {
+  constexpr float lastStretch = 40, eyeSpacing = 5, apart = 4;
+  const Cell to = floorBelow(noise);
+  if (to == FloorGrid::none) return {};
+  std::vector<FloorGrid::Start> ahead;
+  std::vector<Vec3> eyes;
+  for (const FloorGrid::Distances& way : rounds_) {
+    if (!std::isfinite(way.to[to])) continue;
+    float lastEye = 0;
+    for (Cell cell = to; cell != FloorGrid::none && way.to[to] - way.to[cell] <= lastStretch; cell = way.before[cell]) {
+      const float along = way.to[to] - way.to[cell];
+      if (along - lastEye < eyeSpacing) continue;
+      lastEye = along;
+      const Vec3 eye = grid_->pointOf(cell) + worldUp * eyeHeight;
+      if (std::ranges::any_of(eyes, [&](Vec3 other) { return glm::distance(other, eye) < apart; })) continue;
+      eyes.push_back(eye);
+      ahead.push_back({cell});
+    }
+  }
+  if (eyes.empty()) return {};
+  const Vec3 first = eyes.front();
+  eyes.erase(eyes.begin());
+  return Threat{.distanceTo = grid_->spread(ahead, comfortableDistance, noToll).to,
+                .speed = 0,
+                .seconds = 0,
+                .eye = first,
+                .laterEyes = std::move(eyes),
+                .facing = std::nullopt,
+                .sees = std::vector<signed char>(grid_->size(), -1),
+                .awaited = true,
+                .coming = true};
 }
 
 // A noise may come from a shelf, a wall or a lever: she walks to the floor nearest it.
@@ -651,6 +739,8 @@ bool Lookout::seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const {
 Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) {
   constexpr float effortCost = 0.1f, depthCost = 0.8f, wayOutWorth = 10, nearestWayOut = 3, lead = 3;
   const bool hunted = pilot_.senses().hunted();
+  // Where she runs at his pace to a noise of his, a place that she would see him go to is as bad as one in her sight.
+  const std::vector<bool> seenGoing = !hunted && keepsHisPace() ? seenByThoseComing(ways) : std::vector<bool>();
   const auto worth = [&](Cell cell) {
     float nearest = comfortableDistance;
     bool ahead = hunted && depths_[cell] == 0 && ways.to[cell] >= nearestWayOut;
@@ -660,6 +750,7 @@ Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) {
       // She could cut him off there if her way to it is not much longer than his.
       if (threat.distanceTo[cell] - herReach - threat.speed * ways.to[cell] / hisSpeed < lead) ahead = false;
     }
+    if (!seenGoing.empty() && seenGoing[cell]) nearest -= comfortableDistance;
     return nearest - effortCost * ways.to[cell] - depthCost * std::min(depths_[cell], comfortableDistance) +
            (ahead ? wayOutWorth : 0);
   };
@@ -677,6 +768,44 @@ Lookout::Cell Lookout::bestRefuge(const FloorGrid::Distances& ways, Cell from) {
   refuge_ = best;
   refugeChosen_ = now;
   return best;
+}
+
+std::vector<bool> Lookout::seenByThoseComing(const FloorGrid::Distances& ways) {
+  // She is near an eye of her way from a little before she gets there to a little after.
+  constexpr float eyeReach = 5;
+  std::vector<const Threat*> coming;
+  for (const Threat& threat : threats_)
+    if (threat.coming && !threat.laterEyesAhead.empty()) coming.push_back(&threat);
+  if (coming.empty()) return {};
+  const float herSpeed = pilot_.object(firstEnemyName).get<EnemyAIVetla>().vetlasVarSpeed;
+  const auto seesHim = [&](Cell cell) {
+    const float run = herSpeed * ways.to[cell] / hisSpeed;
+    const Vec3 him = grid_->pointOf(cell) + worldUp;
+    const auto seesFrom = [&](Vec3 eye) {
+      const Vec3 way = him - eye;
+      const float length = glm::length(way);
+      return length < sightRange_ && !pilot_.engine().physics().raycastScenery({eye, way / length}, length);
+    };
+    return std::ranges::any_of(coming, [&](const Threat* threat) {
+      if (run < eyeReach && seesFrom(threat->eye)) return true;
+      for (std::size_t i = 0; i < threat->laterEyes.size(); ++i) {
+        // The first of them is at the noise, where she stays to search.
+        const bool there = i == 0 && run > threat->laterEyesAhead[i];
+        if ((there || std::abs(threat->laterEyesAhead[i] - run) < eyeReach) && seesFrom(threat->laterEyes[i]))
+          return true;
+      }
+      return false;
+    });
+  };
+  // Nearest first, so that the way to each is known before it.
+  std::vector<Cell> order;
+  for (Cell cell = 0; cell < grid_->size(); ++cell)
+    if (ways.to[cell] <= foresight) order.push_back(cell);
+  std::ranges::sort(order, {}, [&](Cell cell) { return ways.to[cell]; });
+  std::vector<bool> seen(grid_->size(), false);
+  for (const Cell cell : order)
+    seen[cell] = (ways.before[cell] != FloorGrid::none && seen[ways.before[cell]]) || seesHim(cell);
+  return seen;
 }
 
 bool Lookout::sheIsNear() {

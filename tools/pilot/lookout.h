@@ -81,6 +81,8 @@ class Lookout {
   bool waitInHole();
   /// He has stayed hidden for as long as a search lasts, and hears her still: she is about her rounds, not after him.
   void waitedOutASearch();
+  /// A day begins; `caught` if the one before ended with her catching him.
+  void dayBegins(bool caught);
 
   /// A place to hide beside, and the button that takes him in.
   struct Hide {
@@ -101,6 +103,7 @@ class Lookout {
     mutable std::vector<signed char> sees;  ///< By cell, once asked: 1 if she would see him there, 0 if not.
     bool awaited = false;                   ///< She is not there yet, but will be.
     bool coming = false;                    ///< She is on her way there now, and looks ahead of her as she runs.
+    std::vector<float> laterEyesAhead;      ///< How far she has yet to run to each of `laterEyes`, if he knows.
   };
 
   /// Those that he has lately seen or heard, by what he made of them. After 20 s she is out of earshot, or he would
@@ -114,6 +117,12 @@ class Lookout {
   bool outOfEarshot(const std::optional<Impression>& impression);
   /// Where he stood to go into the place he hides in, if he hides.
   std::optional<Vec3> whereHeHides();
+  /// Whether one who hunts him runs just as fast as he does, no faster: once she has seen him, he can neither get away
+  /// nor lose her for long, and the days are long enough to wait for her to pass.
+  bool keepsHisPace();
+  /// Where she set off after him on an earlier day that she ended, at about this time of the day: her rounds are the
+  /// same from one morning to the next, until he comes into them.
+  std::vector<Vec3> ambushesDue();
   /// Whether one who runs nearly as fast as he does is hunting him.
   bool closeChase();
   /// Whether he can walk through the doorway there from one room into the other.
@@ -125,6 +134,10 @@ class Lookout {
   std::vector<Vec3> eyesAhead(Vec3 feet, Vec3 facing);
   /// One who stands there and looks about her, as she will where a noise called her.
   Threat searcherAt(Vec3 feet);
+  /// Those whom a noise calls from where he does not know, on the last of their ways to it.
+  std::optional<Threat> comingFromAfar(Vec3 noise);
+  /// One who may come upon him there at any moment, as she did on an earlier day.
+  Threat expectedAt(Vec3 feet);
   /// One whom a noise calls, on what is left of her way to it, if she is not there yet.
   std::optional<Threat> comingTo(Vec3 noise, const EnemyAIVetla& enemy, const Impression& impression);
   Cell floorBelow(Vec3 noise);
@@ -139,6 +152,8 @@ class Lookout {
   /// Whether one of them would see him on his way to `goal`.
   bool seenOnTheWay(const FloorGrid::Distances& ways, Cell goal) const;
   Cell bestRefuge(const FloorGrid::Distances& ways, Cell from);
+  /// By cell: whether one who runs to a noise would see him on his way there, from where she will be as he passes.
+  std::vector<bool> seenByThoseComing(const FloorGrid::Distances& ways);
   /// One that he can reach unseen before they come: once she has followed him to it, she looks inside. While she
   /// hunts him, one that she would not come to before she gives him up.
   std::optional<Hide> hidingPlaceNear(const FloorGrid::Distances& ways, float farthest = 14);
@@ -189,6 +204,12 @@ class Lookout {
   double refugeChosen_ = -1;
   double searchWaitedOut_ = -1;
   double lastSeenByHer_ = -1;  ///< As far as he can tell, by one who hunts him.
+  struct Ambush {
+    Vec3 her;
+    double intoTheDay;  ///< Seconds.
+  };
+  std::vector<Ambush> ambushes_;
+  double dayBegan_ = 0;
   std::optional<Vec3> boardWaitedAt_;
   double boardWaitSince_ = -1;
   std::optional<Vec3> boardCleared_;  ///< He may cross it, until then.

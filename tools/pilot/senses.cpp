@@ -66,6 +66,17 @@ void Senses::notice() {
                             .when = now,
                             .seen = seen};
   }
+  // The music rises as she sets off after him: where he last knew of her then is where it began.
+  const bool hunting = hunted();
+  if (hunting && !wasHunted_) {
+    constexpr float justNow = 1;
+    huntBegan_.reset();
+    for (int index = 0; index < enemies; ++index)
+      if (const EnemyAIVetla* enemy = enemyOf(pilot_, index);
+          enemy && enemy->huntPlayer && impressions_[index] && impressions_[index]->age(now) < justNow)
+        huntBegan_ = impressions_[index];
+  }
+  wasHunted_ = hunting;
 }
 
 // For one who follows his play: what made the noise, and where he was.
@@ -100,6 +111,8 @@ void Senses::forget() {
   noise_.reset();
   noiseHis_ = false;
   forgotAt_ = pilot_.engine().clock().realTime;
+  huntBegan_.reset();
+  wasHunted_ = false;
 }
 
 bool Senses::inView(const EnemyAIVetla& enemy) const {

@@ -41,6 +41,8 @@ class Senses {
   bool lastNoiseHis() const { return noiseHis_; }
   /// One of them is after him, as the hunt music tells him.
   bool hunted() const;
+  /// Where she was, as far as he saw or heard her, when the last hunt after him began.
+  const std::optional<Impression>& huntBegan() const { return huntBegan_; }
   void forget();
   /// Since when he has listened: since the morning, when he forgot what he knew of them.
   double listeningSince() const { return forgotAt_; }
@@ -57,6 +59,8 @@ class Senses {
   bool noiseHis_ = false;
   double lastNotice_ = -1;
   double forgotAt_ = 0;
+  std::optional<Impression> huntBegan_;
+  bool wasHunted_ = false;
 };
 
 }  // namespace vetla
