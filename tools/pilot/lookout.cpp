@@ -312,6 +312,8 @@ std::optional<Lookout::Board> Lookout::boardToWaitAt(Object& thing) {
   // A creak calls them at a run to where he is: from one slower than he is he gets away, so he waits before a board
   // only where she hunts at his pace or faster.
   if (!huntIsLost() || !runsAtHisPace() || !anyoneAbout() || pilot_.senses().hunted()) return {};
+  // While he is not his own to move, as when she has taken him, he has no way to go.
+  if (!pilot_.scene().findWithTag("Player")) return {};
   const double now = pilot_.engine().clock().realTime;
   const std::vector<Vec3> corners = pilot_.walker().wayTo(thing);
   if (corners.size() < 2) return {};
