@@ -594,16 +594,7 @@ std::optional<Lookout::Threat> Lookout::comingTo(Vec3 noise, const EnemyAIVetla&
   const Vec3 first = eyes.back();
   eyes.pop_back();
   eyesAhead.pop_back();
-  return Threat{.distanceTo = grid_->spread(ahead, comfortableDistance, noToll).to,
-                .speed = 0,
-                .seconds = 0,
-                .eye = first,
-                .laterEyes = std::move(eyes),
-                .facing = std::nullopt,
-                .sees = std::vector<signed char>(grid_->size(), -1),
-                .awaited = true,
-                .coming = !outwaitsHerRounds(),
-                .laterEyesAhead = std::move(eyesAhead)};
+  return runningAlong(ahead, first, std::move(eyes), !outwaitsHerRounds(), std::move(eyesAhead));
 }
 
 // She comes by the ways of her rounds, through the doorways that lead to it: there she looks ahead of her as she runs,
@@ -630,15 +621,21 @@ std::optional<Lookout::Threat> Lookout::comingFromAfar(Vec3 noise) {
   if (eyes.empty()) return {};
   const Vec3 first = eyes.front();
   eyes.erase(eyes.begin());
+  return runningAlong(ahead, first, std::move(eyes), true);
+}
+
+Lookout::Threat Lookout::runningAlong(const std::vector<FloorGrid::Start>& ahead, Vec3 eye, std::vector<Vec3> laterEyes,
+                                      bool coming, std::vector<float> laterEyesAhead) {
   return Threat{.distanceTo = grid_->spread(ahead, comfortableDistance, noToll).to,
                 .speed = 0,
                 .seconds = 0,
-                .eye = first,
-                .laterEyes = std::move(eyes),
+                .eye = eye,
+                .laterEyes = std::move(laterEyes),
                 .facing = std::nullopt,
                 .sees = std::vector<signed char>(grid_->size(), -1),
                 .awaited = true,
-                .coming = true};
+                .coming = coming,
+                .laterEyesAhead = std::move(laterEyesAhead)};
 }
 
 // A noise may come from a shelf, a wall or a lever: she walks to the floor nearest it.

@@ -140,6 +140,10 @@ class Lookout {
   Threat expectedAt(Vec3 feet);
   /// One whom a noise calls, on what is left of her way to it, if she is not there yet.
   std::optional<Threat> comingTo(Vec3 noise, const EnemyAIVetla& enemy, const Impression& impression);
+  /// One who runs to a noise by `ahead`, seen from `eye` and then from `laterEyes`, which lie so far along her way
+  /// past where she is, if that is known.
+  Threat runningAlong(const std::vector<FloorGrid::Start>& ahead, Vec3 eye, std::vector<Vec3> laterEyes, bool coming,
+                      std::vector<float> laterEyesAhead = {});
   Cell floorBelow(Vec3 noise);
   /// Who could be anywhere near her, and how far she can go from there.
   std::vector<FloorGrid::Start> reachFrom(Vec3 feet, float guess);
