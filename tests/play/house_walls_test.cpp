@@ -67,5 +67,26 @@ TEST_F(HouseWalls, TheShutBookcaseLeavesNoHoleInTheSecretRoomsDoorway) {
   ASSERT_TRUE(object("SecretDoor").find<DoorLeaf>()->shut());
 }
 
+/// The house's outside wall and the garage's west wall stand in one plane, the one seen from the yard, the other from
+/// inside: seen from the garage, with the yard beyond its open door at the left of the view, the yard's side of the
+/// house must not show over the garage's own wall, across the rest of it.
+TEST_F(HouseWalls, TheOutsideOfTheHouseDoesNotShowThroughTheGaragesWall) {
+  const Vec3 eye{57.4f, 2.8f, 18.5f}, wall{47, 2.8f, 8};
+  const auto picture = [&] {
+    Graphics& graphics = engine().graphics();
+    camera().object().setPosition(eye);
+    camera().object().lookAt(wall);
+    graphics.draw({});
+    return graphics.readScreen();
+  };
+  const Pixels shut = picture();
+  object("GarageDoor").setActive(false);
+  const Pixels open = picture();
+  int changed = 0;
+  for (int y = 0; y < shut.height; ++y)
+    for (int x = shut.width / 3; x < shut.width; ++x) changed += !(shut.at(x, y) == open.at(x, y));
+  EXPECT_EQ(changed, 0);
+}
+
 }  // namespace
 }  // namespace vetla
