@@ -272,9 +272,7 @@ bool Lookout::mayMakeANoiseAt(Object& thing, bool loud) {
   const auto near = [&](Vec3 point, float within) {
     return std::ranges::any_of(grid_->around(point, within), [&](Cell cell) { return ways.to[cell] <= hideWithin; });
   };
-  constexpr std::string_view besides[] = {"UnderBed1/Beside", "UnderBed2/Beside", "UnderBed3/Beside",
-                                          "HouseCoffin/Beside", "BackyardCoffin/Beside"};
-  for (const std::string_view path : besides)
+  for (const auto& [path, button] : places)
     if (const Object* beside = pilot_.scene().lookUp(path); beside && beside->active() && near(beside->position(), 1))
       return true;
   for (const std::string_view name : holes)
