@@ -11,7 +11,6 @@
 #include <map>
 #include <thread>
 
-#include "platform/app/cores.h"
 #include "platform/assets/model.h"
 
 namespace vetla {
@@ -185,16 +184,16 @@ std::vector<Layer> findLayers(std::span<const Collider* const> colliders, const 
   jobs.reserve(tiles.size());
   for (auto& tile : tiles) jobs.push_back(&tile);
   std::atomic<std::size_t> nextJob = 0;
-  // A thread for each core that the game may run on, rather than for each that the machine has. A tile's working is
-  // freed once it is done, but the heaps keep it, so each tile worked at the same time held its share for the rest of
-  // the game; and the mesh is made after the load has given back what it freed, so it is given back here.
   std::vector<std::jthread> workers;
-  for (int i = 0; i < usableCores(); ++i)
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
     workers.emplace_back([&] {
       for (std::size_t job; (job = nextJob++) < jobs.size();)
         findLayersOf(jobs[job]->second, jobs[job]->first.first, jobs[job]->first.second, size);
     });
   workers.clear();
+  // A tile's working is freed once it is done, but the heaps keep it, and those of the threads never give it back by
+  // themselves: each tile worked at the same time held its share for the rest of the game. The mesh is made after the
+  // load has given back what it freed, so it is given back here.
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
