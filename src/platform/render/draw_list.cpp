@@ -278,6 +278,16 @@ bool DrawList::hiddenByWall(const Bounds& box) {
   return false;
 }
 
+bool DrawList::nearerThanHaze(std::span<const Bounds> boxes) const {
+  // The haze grows with the depth along the line of sight, which is never more than the distance: a margin keeps the
+  // rounding of the two from putting a trace of it on what lies just short of where it begins.
+  constexpr float margin = 0.1f;
+  return std::ranges::all_of(boxes, [&](const Bounds& box) {
+    const Vec3 farthest = glm::max(glm::abs(box.min - view_.eye), glm::abs(box.max - view_.eye));
+    return glm::length(farthest) < view_.hazeStart - margin;
+  });
+}
+
 void DrawList::addMesh(const Renderer& renderer) {
   if (!renderer.mesh || renderer.color.a <= 0) return;
   const std::optional<Placement> placement = place(renderer);
@@ -319,6 +329,12 @@ void DrawList::addMesh(const Renderer& renderer) {
     draw.toWorld = placement->toWorld;
     draw.light = light;
     draw.area = roomsOwn ? areaShowing(sent, *placement) : placement->area;
+    if (!placement->inFront) {
+      if (roomsOwn)
+        for (Bounds& piece : sent) piece = piece.transformed(placement->toWorld);
+      draw.features.hazed =
+          !nearerThanHaze(roomsOwn ? std::span<const Bounds>(sent) : std::span(&placement->bounds, 1));
+    }
     draw.triangles = surface.triangles.get();
     draw.ranges = std::move(ranges);
     if (skinned) draw.vertices = vertices_.emplace_back(skin(source, placement->bones));

@@ -23,6 +23,8 @@ struct View {
   Mat4 inFrontToClip = worldToClip;
   Vec3 inFrontEye = eye;
   float farClip = INFINITY;
+  /// How far from the eye the fog or the fade into the background begins to show.
+  float hazeStart = INFINITY;
 };
 
 /// Triangles, and all that it takes to draw them.
@@ -99,6 +101,8 @@ class DrawList {
   /// the box from it, where that face stands in this frame. The part of a face in front of the near plane is convex,
   /// and so is all that it hides: a box whose every corner is hidden by one face is hidden whole.
   bool hiddenByWall(const Bounds& box);
+  /// Whether all of these, in the world, lie nearer to the eye than any haze.
+  bool nearerThanHaze(std::span<const Bounds> boxes) const;
   void addMesh(const Renderer& renderer);
   void addShadow(const Bounds& caster, float radius, float strength);
   void addParticles(const ParticleEmitter& emitter);

@@ -36,7 +36,7 @@ Vec4 hazeRampsOf(const Camera& camera, const Fog& fog) {
   return {fogRamp.x, farRamp.x, fogRamp.y, farRamp.y};
 }
 
-View viewOf(const Camera& camera) {
+View viewOf(const Camera& camera, const Fog& fog) {
   Mat4 pose = camera.object().drawnMatrix();
   for (int axis = 0; axis < 3; ++axis) pose[axis] = glm::normalize(pose[axis]);
   // A picture's top row comes first, and OpenGL draws the bottom row first.
@@ -52,7 +52,8 @@ View viewOf(const Camera& camera) {
           .inFront = camera.inFront.get(),
           .inFrontToClip = ownPlaceToClip,
           .inFrontEye = ownPlace,
-          .farClip = camera.farClipPlane};
+          .farClip = camera.farClipPlane,
+          .hazeStart = std::min(fog.enabled ? fog.startDistance : INFINITY, camera.farClipPlane * farFadeStart)};
 }
 
 std::vector<GLuint> quadIndices(GLuint cornerCount) {
@@ -126,8 +127,13 @@ bool WorldPass::prepare(const std::vector<Renderer*>& renderers) {
   textures_.prepare(std::move(pictures));
   for (const auto& [renderer, mesh] : unseen) {
     meshes_.copyOf(mesh, *mesh);
-    for (std::size_t i = 0; i < mesh->surfaces.size(); ++i)
-      rehearsals_.push_back({dress(*renderer, mesh->surfaces[i].material), mesh, i});
+    for (std::size_t i = 0; i < mesh->surfaces.size(); ++i) {
+      Draw draw = dress(*renderer, mesh->surfaces[i].material);
+      rehearsals_.push_back({draw, mesh, i});
+      // Seen from near, the same surface is drawn without haze.
+      draw.features.hazed = false;
+      if (!compiledFor(draw.features).hazed) rehearsals_.push_back({draw, mesh, i});
+    }
   }
   return true;
 }
@@ -159,7 +165,7 @@ void WorldPass::rehearse(const Rehearsal& rehearsal) {
 
 void WorldPass::draw(const Stage& stage, const Camera& camera, const Fog& fog, DrawCounts& counts) {
   forgetBindings();
-  const View view = viewOf(camera);
+  const View view = viewOf(camera, fog);
   const Setting setting{view.worldToClip, !camera.drawsToScreen(), hazeRampsOf(camera, fog), fog.color,
                         camera.background};
   const DrawList list(stage, view, meshes_, softDot_);

@@ -64,7 +64,7 @@ void main() {
 #ifdef LIGHT_MAP
   result.rgb *= texture(lightMap, coordinates.zw).rgb;
 #endif
-#ifndef SKY
+#ifdef HAZE
   vec2 haze = clamp(depth * hazeRamps.xy + hazeRamps.zw, 0.0, 1.0);
 #ifdef ADDITIVE
   result.a *= (1.0 - haze.x) * (1.0 - haze.y);
@@ -84,6 +84,7 @@ std::string definitionsFor(ShaderFeatures features) {
   if (features.coverage == Coverage::additive) lines += "#define ADDITIVE\n";
   if (features.textured) lines += "#define TEXTURED\n";
   if (features.sky) lines += "#define SKY\n";
+  if (features.hazed && !features.sky) lines += "#define HAZE\n";
   return lines;
 }
 
@@ -92,6 +93,8 @@ std::string definitionsFor(ShaderFeatures features) {
 ShaderFeatures compiledFor(ShaderFeatures features) {
   if (features.lighting == Lighting::none) features.lighting = Lighting::probes;
   if (features.coverage == Coverage::blended) features.coverage = Coverage::opaque;
+  if (features.lighting != Lighting::lightMap || features.coverage != Coverage::opaque || features.sky)
+    features.hazed = true;
   return features;
 }
 

@@ -19,6 +19,9 @@ struct ShaderFeatures {
   Coverage coverage = Coverage::opaque;
   bool textured = false;
   bool sky = false;
+  /// Whether any of it may lie as far off as the fog or the fade to the background begin. Without, each of its pixels
+  /// is spared working out the two, which would leave its colour as it is.
+  bool hazed = true;
 
   // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the comparison with 0 that this writes.
   auto operator<=>(const ShaderFeatures&) const = default;
@@ -28,7 +31,8 @@ struct ShaderFeatures {
 /// light, and a uniform leaves their light out: it is worked out at the corners alone, and the two would otherwise
 /// compile the same fragment shader twice, which the driver keeps again for every state it is drawn in. What is
 /// blended shares the shader of what is opaque, and a uniform keeps the opaque one's cover whole: the two differ in
-/// that alone, and a program costs the driver about a megabyte however few draws use it.
+/// that alone, and a program costs the driver about a megabyte however few draws use it. Only the light-mapped
+/// surfaces that are solid, which are most of what a frame paints, have a shader without haze.
 ShaderFeatures compiledFor(ShaderFeatures features);
 
 /// Texture x colour x light, faded by distance, all in gamma space.

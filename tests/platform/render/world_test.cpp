@@ -275,20 +275,31 @@ TEST_F(World, FineDrawingSmoothsEdges) {
 }
 
 TEST_F(World, FogAndTheFarPlaneFadeAllButTheSky) {
-  stage("- {name: Wall, at: [0, 0, 10], Renderer: {shader: unlit, color: [1, 0, 0]}}");
-  graphics().fog = {.enabled = true, .color = green, .endDistance = 20};
-  EXPECT_THAT(seen(), Looks(Color{0.5f, 0.5f, 0}));
+  // A light-mapped surface has a shader of its own while it lies short of any haze, and must fade all the same once
+  // the haze reaches it.
+  for (const bool lightMapped : {false, true}) {
+    SCOPED_TRACE(lightMapped ? "light-mapped" : "unlit");
+    stage("- {name: Wall, at: [0, 0, 10], Renderer: {shader: unlit, color: [1, 0, 0]}}");
+    if (lightMapped) {
+      get<Renderer>("Wall").shader = Shader::material;
+      get<Renderer>("Wall").lightMap = pictureOf(1, {grey(1 / storedLightGain)});
+    }
+    graphics().fog = {.enabled = true, .color = green, .endDistance = 20};
+    EXPECT_THAT(seen(), Looks(Color{0.5f, 0.5f, 0}));
+    graphics().fog.startDistance = 10.5f;
+    EXPECT_THAT(seen(), Looks(red));
 
-  graphics().fog.enabled = false;
-  EXPECT_THAT(seen(), Looks(red));
-  get<Camera>("Eye").background = blue;
-  get<Camera>("Eye").farClipPlane = 10.02f;
-  EXPECT_THAT(seen(), Looks(blue));
+    graphics().fog = {};
+    EXPECT_THAT(seen(), Looks(red));
+    get<Camera>("Eye").background = blue;
+    get<Camera>("Eye").farClipPlane = 10.02f;
+    EXPECT_THAT(seen(), Looks(blue));
 
-  graphics().fog.enabled = true;
-  get<Camera>("Eye").farClipPlane = 5;
-  get<Renderer>("Wall").sky = true;
-  EXPECT_THAT(seen(), Looks(red));
+    graphics().fog.enabled = true;
+    get<Camera>("Eye").farClipPlane = 5;
+    get<Renderer>("Wall").sky = true;
+    EXPECT_THAT(seen(), Looks(red));
+  }
 }
 
 TEST_F(World, TheSkyDoesNotShowThroughAWallBeyondTheFarPlane) {
